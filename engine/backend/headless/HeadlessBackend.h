@@ -1,0 +1,31 @@
+#pragma once
+// The deterministic backend: every frame lasts the same, the wall clock moves
+// with the frames from a start that tests choose, and nothing is shown.
+#include <chrono>
+
+#include "engine/core/Backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0);
+
+    double NextFrameDelta() override;
+    std::chrono::system_clock::time_point WallClock() const override;
+    bool headless() const override { return true; }
+
+    void SetFrameSeconds(double s) { frameSeconds_ = s; }
+    double frameSeconds() const { return frameSeconds_; }
+    // Puts the wall clock at `t` now; it then advances with the frames.
+    void SetWallClock(std::chrono::system_clock::time_point t);
+    // Jumps the wall clock without any frames (a device left alone, a clock change).
+    void AdvanceWallClock(std::chrono::duration<double> d);
+
+private:
+    double frameSeconds_;
+    std::chrono::system_clock::time_point wallStart_;
+    double elapsed_ = 0;
+};
+
+}  // namespace engine

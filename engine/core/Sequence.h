@@ -1,0 +1,105 @@
+#pragma once
+// Timed sequences: C++20 coroutines that read like a script.
+//
+//   Sequence Door::IE_Open() {
+//       PlaySound();
+//       co_await Wait(0.5f);      // scaled seconds; 0 resumes next frame
+//       co_await IE_Swing();      // runs another sequence and waits for it
+//   }
+//   StartSequence(IE_Open());     // on a component; starts at once
+//
+// A Sequence owns its coroutine frame and is move-only. Destroying it destroys
+// the frame where it is suspended, so clean-up belongs in RAII guards.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class Sequence {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    enum class WaitKind { None, Scaled, Unscaled, NextFrame, EndOfFrame, Until, Child };
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        WaitKind kind = WaitKind::None;
+        double until = 0;
+        int64_t frame = 0;
+        std::function<bool()> predicate;
+        Handle parent;    // the sequence awaiting this one
+        Handle root;      // the outermost sequence of the chain
+        Handle leaf;      // on the root: the innermost sequence now suspended
+        std::exception_ptr error;
+
+        Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : handle_(h) {}
+    Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Sequence& operator=(Sequence&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() { Reset(); }
+
+    bool valid() const { return bool(handle_); }
+    bool done() const { return !handle_ || handle_.done(); }
+    Handle release() { return std::exchange(handle_, {}); }
+
+    // Awaiting a sequence runs it as a child and resumes when it ends.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume();
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// Awaitable that records what the suspended sequence waits for.
+struct WaitFor {
+    Sequence::WaitKind kind;
+    double seconds = 0;
+    std::function<bool()> predicate;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h);
+    void await_resume() const noexcept {}
+};
+
+// Resumes on the first frame at which `seconds` of scaled time have passed.
+inline WaitFor Wait(float seconds) { return {Sequence::WaitKind::Scaled, seconds, {}}; }
+// The same in real time, unaffected by the time scale.
+inline WaitFor WaitRealtime(float seconds) { return {Sequence::WaitKind::Unscaled, seconds, {}}; }
+inline WaitFor NextFrame() { return {Sequence::WaitKind::NextFrame, 0, {}}; }
+// Resumes at the end of this frame, after rendering.
+inline WaitFor EndOfFrame() { return {Sequence::WaitKind::EndOfFrame, 0, {}}; }
+// Checked once a frame from the next frame on.
+inline WaitFor WaitUntil(std::function<bool()> condition) {
+    return {Sequence::WaitKind::Until, 0, std::move(condition)};
+}
+
+}  // namespace engine
