@@ -43,7 +43,10 @@ void Engine::InsertSystem(std::unique_ptr<EngineSystem> sys) {
 }
 
 void Engine::Step() {
-    const double real = std::min<double>(backend_->NextFrameDelta(), time_.maximumDeltaTime);
+    // A measured frame is capped (a stall, a debugger); a headless frame is chosen
+    // by the test or the demo and is kept whole, or 1 s frames would run at 1/3 s.
+    const double delta = backend_->NextFrameDelta();
+    const double real = backend_->headless() ? delta : std::min<double>(delta, time_.maximumDeltaTime);
     time_.frameCount += 1;
     time_.unscaledDeltaTime = float(real);
     time_.unscaledTime += real;

@@ -41,19 +41,32 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    // The whole subtree takes its new state before any callback runs, so that a
+    // component waking (a controller collecting its parts in Awake) or going to
+    // sleep sees the objects below it as they now are.
+    std::vector<WeakRef<GameObject>> changed;
+    MarkActiveInHierarchy(parentActive, changed);
+    for (auto& ref : changed)
+        if (GameObject* o = ref.get()) o->NotifyActiveChanged();
+}
+
+void GameObject::MarkActiveInHierarchy(bool parentActive, std::vector<WeakRef<GameObject>>& changed) {
     const bool now = parentActive && activeSelf_ && !template_ && !destroyPending_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        // By index: a callback may add components.
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
-            if (now) world_->Activate(c);
-            else world_->Deactivate(c);
-            if (activeInHierarchy_ != now) return;  // a callback flipped us back; it has refreshed the rest
-        }
+        changed.emplace_back(this);
     }
-    for (size_t i = 0; i < transform_->children_.size(); ++i)
-        transform_->children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
+    for (auto& child : transform_->children_) child->MarkActiveInHierarchy(activeInHierarchy_, changed);
+}
+
+void GameObject::NotifyActiveChanged() {
+    // By index: a callback may add components. Each one is told the state the
+    // object has now, as a callback may have flipped it back.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (activeInHierarchy_) world_->Activate(c);
+        else world_->Deactivate(c);
+    }
 }
 
 void GameObject::ForEachInTree(const std::function<void(GameObject&)>& fn) {

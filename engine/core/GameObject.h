@@ -81,6 +81,8 @@ private:
     GameObject(World* world, std::string name, bool rect, bool isTemplate);
 
     void RefreshActiveInHierarchy(bool parentActive);
+    void MarkActiveInHierarchy(bool parentActive, std::vector<WeakRef<GameObject>>& changed);
+    void NotifyActiveChanged();
     void ForEachInTree(const std::function<void(GameObject&)>& fn);
 
     World* world_;

@@ -71,7 +71,8 @@ void World::OnComponentAttached(Component* c) {
 }
 
 void World::Activate(Component* c) {
-    if (c->destroyPending_ || tearingDown_) return;
+    // Enabling a component of an inactive object wakes nothing: it wakes with its object.
+    if (c->destroyPending_ || tearingDown_ || !c->gameObject()->activeInHierarchy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -259,19 +260,26 @@ void World::ForEachComponent(Fn fn) {
     }
 }
 
-void World::RunStartsAndUpdates() {
+void World::RunStarts() {
     ForEachComponent([](Component* c) {
         if (!c->started_) {
             c->started_ = true;
             c->Start();
         }
     });
+}
+
+void World::RunStartsAndUpdates() {
+    RunStarts();
     ForEachComponent([](Component* c) {
         if (c->started_) c->Update();
     });
 }
 
 void World::RunFixedUpdates() {
+    // A component that came to life since the last frame starts before its
+    // first fixed step, or the fixed steps of its first frame would be lost.
+    RunStarts();
     ForEachComponent([](Component* c) {
         if (c->started_) c->FixedUpdate();
     });

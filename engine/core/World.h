@@ -74,6 +74,7 @@ private:
     void FreeTree(GameObject* obj);
     void CallDestroy(GameObject& obj);
     void CompactComponents();
+    void RunStarts();
     template <class Fn>
     void ForEachComponent(Fn fn);
 
