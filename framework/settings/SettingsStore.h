@@ -1,0 +1,73 @@
+#pragma once
+// The key-value store of everything the game remembers between runs. Values
+// are typed (int, float, bool, text); a read of a key that was never written
+// gives the caller's default. All values live in one file in the user's data
+// folder (format in SettingsFile.h), replaced whole on every write so that a
+// crash never leaves it half written (AtomicFile.h).
+//
+// Changes are kept in memory and written at most once per frame: the frame
+// loop calls Flush at the end of every frame (SettingsFlushSystem), Save
+// writes at once. A write that fails (disk full, read-only folder) is logged,
+// keeps every value in memory and is tried again a little later.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/settings/SettingValue.h"
+
+namespace framework {
+
+class SettingsStore {
+public:
+    static constexpr const char* kDefaultFileName = "settings.json";
+    // Frames that Flush lets pass after a failed write before it tries again.
+    static constexpr int kFlushesBetweenRetries = 120;
+
+    // Opens (or starts) the settings file in `folder`, creating the folder.
+    explicit SettingsStore(std::filesystem::path folder, std::string fileName = kDefaultFileName);
+    // Writes what is still unsaved.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool HasSetting(const std::string& key) const;
+    void RemoveSetting(const std::string& key);
+    void RemoveAllSettings();
+    int Count() const { return static_cast<int>(values_.size()); }
+    std::vector<std::string> GetAllSettingNames() const;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    bool GetBool(const std::string& key, bool defaultValue = false) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetBool(const std::string& key, bool value);
+    void SetString(const std::string& key, const std::string& value);
+
+    // End of frame: writes the changes of this frame, if any.
+    void Flush();
+    // Writes now; false when the write failed (the values stay in memory).
+    bool Save();
+
+    bool hasUnsavedChanges() const { return dirty_; }
+    int writeCount() const { return writeCount_; }
+    const std::filesystem::path& filePath() const { return path_; }
+
+private:
+    void Load();
+    void SetAside(const std::string& why);
+    void Set(const std::string& key, SettingValue value);
+    template <class T>
+    T Get(const std::string& key, T defaultValue) const;
+    bool Write();
+
+    std::filesystem::path path_;
+    SettingsMap values_;
+    bool dirty_ = false;
+    bool lastWriteFailed_ = false;
+    int retryWait_ = 0;
+    int writeCount_ = 0;
+};
+
+}  // namespace framework
