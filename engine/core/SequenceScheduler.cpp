@@ -78,26 +78,31 @@ void SequenceScheduler::Resume(Entry& e) {
 }
 
 void SequenceScheduler::ResumeWaiting() {
+    // A WaitUntil condition runs game code that may stop or start sequences:
+    // entries stay in place (and frames alive) until the whole pass is over.
+    ++depth_;
     const size_t count = entries_.size();  // sequences started now wait for the next frame
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.stopped || e.root.done()) continue;
-        Component* owner = e.owner.get();
-        if (!owner) { e.stopped = true; continue; }
+        if (!e.owner) { e.stopped = true; continue; }
         auto leaf = e.root.promise().leaf ? e.root.promise().leaf : e.root;
-        if (Ready(leaf.promise())) Resume(entries_[i]);
+        if (Ready(leaf.promise()) && !entries_[i].stopped) Resume(entries_[i]);
     }
+    --depth_;
     RemoveFinished();
 }
 
 void SequenceScheduler::ResumeEndOfFrame() {
+    ++depth_;
     const size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.stopped || e.root.done() || !e.owner) continue;
         auto leaf = e.root.promise().leaf ? e.root.promise().leaf : e.root;
-        if (leaf.promise().kind == Sequence::WaitKind::EndOfFrame) Resume(entries_[i]);
+        if (leaf.promise().kind == Sequence::WaitKind::EndOfFrame) Resume(e);
     }
+    --depth_;
     RemoveFinished();
 }
 

@@ -11,13 +11,14 @@ namespace coretest {
 
 struct Event {
     std::string what;
-    double time;
+    double time;      // scaled
+    double realTime;  // unscaled
     int64_t frame;
 };
 
 class EventLog {
 public:
-    void Add(std::string what) { events_.push_back({std::move(what), engine::Time::time(), engine::Time::frameCount()}); }
+    void Add(std::string what) { events_.push_back({std::move(what), engine::Time::time(), engine::Time::unscaledTime(), engine::Time::frameCount()}); }
     void Clear() { events_.clear(); }
     const std::vector<Event>& events() const { return events_; }
 
@@ -32,6 +33,17 @@ public:
         for (auto& e : events_)
             if (e.frame == frame) out.push_back(e.what);
         return out;
+    }
+    // The scaled time of the first event named `what`, or -1.
+    double TimeOf(const std::string& what) const {
+        for (auto& e : events_)
+            if (e.what == what) return e.time;
+        return -1;
+    }
+    double RealTimeOf(const std::string& what) const {
+        for (auto& e : events_)
+            if (e.what == what) return e.realTime;
+        return -1;
     }
     int Count(const std::string& what, int64_t frame) const {
         int n = 0;
