@@ -18,6 +18,7 @@ public:
     STORY_COMPONENT(Probe)
     explicit Probe(EventLog& log) : log_(&log) {}
     GameObject* destroyInUpdate = nullptr;
+    GameObject* destroyOnDestroy = nullptr;
 
 protected:
     void Awake() override { log_->Add("awake " + name()); }
@@ -28,7 +29,10 @@ protected:
         if (destroyInUpdate) Destroy(std::exchange(destroyInUpdate, nullptr));
     }
     void OnDisable() override { log_->Add("disable " + name()); }
-    void OnDestroy() override { log_->Add("destroy " + name()); }
+    void OnDestroy() override {
+        log_->Add("destroy " + name());
+        if (destroyOnDestroy) Destroy(destroyOnDestroy);
+    }
 
 private:
     EventLog* log_;
@@ -179,6 +183,19 @@ TEST_F(Lifecycle, DestroyDuringUpdateSkipsTheRestOfTheFrameForTheTarget) {
     EXPECT_FALSE(bRef);
     engine.Step();
     EXPECT_EQ(Take(), (Names{"update a"}));
+}
+
+TEST_F(Lifecycle, DestroysAskedForByOnDestroyHappenInTheSameFrame) {
+    GameObject* scene = Make("scene");
+    GameObject* spawned = Make("spawned");
+    scene->GetComponent<Probe>()->destroyOnDestroy = spawned;
+    WeakRef<GameObject> ref(spawned);
+    Take();
+    Destroy(scene);
+    engine.Step();
+    EXPECT_EQ(Take(), (Names{"start spawned", "update spawned", "disable scene", "destroy scene", "disable spawned",
+                             "destroy spawned"}));
+    EXPECT_FALSE(ref);
 }
 
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
