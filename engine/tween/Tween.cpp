@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/tween/PathDriver.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweener.h"
@@ -150,6 +151,11 @@ Tween Tween::DOFade(Colored* c, float to, float d) {
 Tween Tween::DOColor(Colored* c, Color to, float d) {
     if (!c) return Missing("DOColor");
     return StartValue<Color>(LifeOf(c), [c] { return c->color(); }, [c](Color v) { c->set_color(v); }, to, d);
+}
+
+Tween Tween::DOFade(CanvasGroup* g, float to, float d) {
+    if (!g) return Missing("DOFade");
+    return StartValue<float>(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, to, d);
 }
 
 Tween Tween::DOOrthoSize(Camera* cam, float to, float d) {

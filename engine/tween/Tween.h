@@ -2,34 +2,29 @@
 // Tweens in the game's own vocabulary: a static starter per kind of motion
 // returns a handle whose setters chain, e.g.
 //   Tween::DOLocalMoveX(transform, 0, 0.6f).SetEase(Ease::OutBack).OnComplete([] { ... });
-// A tween reads its start value when it starts (on the frame's tween step, after
-// its delay) and lives only as long as its target. A handle is a cheap value
-// that stays safe to hold and use after its tween has ended or been killed.
-#include <concepts>
+// A tween counts its time from the frame it was started in, reads its start value
+// when it starts (at the frame's tween step, after its delay), follows OutQuad
+// unless told otherwise, and lives only as long as its target. A handle is a
+// cheap value that stays safe to hold and use after its tween has ended or been
+// killed, and after the engine has gone.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
 
 namespace engine {
 
 class Camera;
+class CanvasGroup;
 class Colored;
+class Object;
 class RectTransform;
 class Transform;
 class Tweener;
-
-// Anything with a float alpha of its own, such as a group that fades a whole form.
-template <class T>
-concept AlphaTarget = std::derived_from<T, Object> && requires(T& t, float a) {
-    { t.alpha() } -> std::convertible_to<float>;
-    t.set_alpha(a);
-};
 
 class Tween {
 public:
@@ -68,12 +63,8 @@ public:
     // Tints: the alpha alone, or the whole colour.
     static Tween DOFade(Colored* target, float to, float duration);
     static Tween DOColor(Colored* target, Color to, float duration);
-    template <AlphaTarget T>
-    static Tween DOFade(T* target, float to, float duration) {
-        if (!target) return Missing("DOFade");
-        return To(target, [target] { return float(target->alpha()); }, [target](float a) { target->set_alpha(a); },
-                  to, duration);
-    }
+    // The alpha of a whole piece of UI.
+    static Tween DOFade(CanvasGroup* target, float to, float duration);
     // An orthographic camera's size.
     static Tween DOOrthoSize(Camera* target, float to, float duration);
 
