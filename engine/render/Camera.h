@@ -4,6 +4,7 @@
 // touch positions are.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/CameraView.h"
 
 namespace engine {
 
@@ -33,8 +34,12 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
-    // Draws the world (and UI it draws) into its target once, now.
+    // Draws the world (and UI it draws) into its target once, now. Needs a RenderSystem.
     void Render();
+    // Where it stands and what part of its target it fills, this moment.
+    CameraView view() const;
+    bool drawsWorld() const { return draws == "world" || draws == "all"; }
+    bool drawsUI() const { return draws == "ui" || draws == "all"; }
 
     void Reflect(FieldVisitor& v) override;
 

@@ -20,6 +20,15 @@ void MeshData::Transform(const Matrix4x4& m, Color tint) {
     }
 }
 
+void MeshData::AddQuad(Rect r, Color c, Rect uv) {
+    const int base = int(vertices.size());
+    vertices.push_back({{r.xMin(), r.yMin()}, c, {uv.xMin(), uv.yMin()}});
+    vertices.push_back({{r.xMax(), r.yMin()}, c, {uv.xMax(), uv.yMin()}});
+    vertices.push_back({{r.xMax(), r.yMax()}, c, {uv.xMax(), uv.yMax()}});
+    vertices.push_back({{r.xMin(), r.yMax()}, c, {uv.xMin(), uv.yMax()}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
 Rect MeshData::Bounds() const {
     if (vertices.empty()) return {};
     float minX = std::numeric_limits<float>::max(), minY = minX;

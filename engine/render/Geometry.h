@@ -23,6 +23,8 @@ struct MeshData {
     void Append(const MeshData& other);
     // Moves every vertex through `m` and multiplies every colour by `tint`.
     void Transform(const Matrix4x4& m, Color tint = Color::white());
+    // Appends a rectangle as two triangles; `uv` is the texture part it shows.
+    void AddQuad(Rect r, Color c = Color::white(), Rect uv = {0, 0, 1, 1});
     // The smallest rectangle around every vertex; empty when there are none.
     Rect Bounds() const;
 };

@@ -2,14 +2,16 @@
 // Base of everything drawn on a UI canvas (images, texts, UI skeletons). Drawn
 // by canvas sorting order, then hierarchy order; hit by the UI raycaster when
 // it is a raycast target.
+#include <memory>
+
 #include "engine/core/Colored.h"
 #include "engine/core/Component.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/MaterialSlot.h"
 
 namespace engine {
 
 class Texture;
-class Material;
 class Canvas;
 class RectTransform;
 
@@ -25,8 +27,10 @@ public:
     // The nearest canvas above (or on) this object.
     Canvas* canvas() const;
 
-    Material* material() const { return material_; }
-    void set_material(Material* m) { material_ = m; }
+    // As on world renderers: material() is this graphic's own copy.
+    Material* material() const { return material_.instance(); }
+    void set_material(std::shared_ptr<Material> m) { material_.setShared(std::move(m)); }
+    const Material& drawingMaterial() const { return material_.effective(); }
 
     void Reflect(FieldVisitor& v) override;
 
@@ -36,7 +40,7 @@ protected:
     Color color_ = Color::white();
 
 private:
-    Material* material_ = nullptr;
+    MaterialSlot material_;
 };
 
 }  // namespace engine

@@ -1,15 +1,16 @@
 #pragma once
 // Base of everything drawn in the world: sorted by sorting layer, then sorting
 // order, then farther z first.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/MaterialSlot.h"
 
 namespace engine {
 
 class Texture;
-class Material;
 
 class Renderer : public Component {
 public:
@@ -22,8 +23,14 @@ public:
     // World-space bounds of what is drawn (hit tests of objects without a collider).
     virtual Rect WorldBounds();
 
-    Material* material() const { return material_; }
-    void set_material(Material* m) { material_ = m; }
+    // This renderer's own material (made on first use from the shared one), as
+    // scripts change it: material()->SetShader("Sprites/Gray").
+    Material* material() const { return material_.instance(); }
+    void set_material(std::shared_ptr<Material> m) { material_.setShared(std::move(m)); }
+    // The material shared with its clones; null for the default one.
+    Material* sharedMaterial() const { return material_.shared(); }
+    void set_sharedMaterial(std::shared_ptr<Material> m) { material_.setShared(std::move(m)); }
+    const Material& drawingMaterial() const { return material_.effective(); }
 
     void Reflect(FieldVisitor& v) override;
 
@@ -32,7 +39,7 @@ protected:
     Renderer(const Renderer&) = default;
 
 private:
-    Material* material_ = nullptr;  // null: "Sprites/Default"
+    MaterialSlot material_;
 };
 
 // A component that can hand its picture to a MeshRenderer beside it (skeletons do).

@@ -1,0 +1,239 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+namespace {
+CameraView::Affine Scaled(CameraView::Affine m, float sx, float sy) {
+    return {m.a * sx, m.b * sx, m.c * sx, m.d * sy, m.e * sy, m.f * sy};
+}
+
+// A rectangle from the bottom-left pixel convention to SDL's top-left one.
+SDL_Rect ToSdl(Rect r, float targetHeight, float sx, float sy) {
+    const int x0 = int(std::lround(r.x * sx)), x1 = int(std::lround((r.x + r.width) * sx));
+    const int top = int(std::lround((targetHeight - r.y - r.height) * sy));
+    const int bottom = int(std::lround((targetHeight - r.y) * sy));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+bool Invisible(const MeshData& m) {
+    return std::all_of(m.vertices.begin(), m.vertices.end(), [](const Vertex& v) { return v.color.a <= 0.001f; });
+}
+
+std::vector<Camera*> CamerasByDepth(World& world) {
+    std::vector<Camera*> cams;
+    for (Camera* c : world.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+}  // namespace
+
+RenderSystem::RenderSystem() { EnsureScreen(); }
+
+RenderSystem::RenderSystem(SDL_Renderer* windowRenderer) {
+    if (!windowRenderer) Log::Error("RenderSystem was given no renderer; nothing will be drawn");
+    Attach(windowRenderer);
+}
+
+RenderSystem::~RenderSystem() {
+    batch_.reset();
+    cache_.reset();
+    if (surface_) {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+void RenderSystem::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    cache_ = std::make_unique<TextureCache>(renderer);
+    batch_ = std::make_unique<GeometryBatch>(renderer);
+}
+
+void RenderSystem::EnsureScreen() {
+    if (renderer_ && !surface_) return;  // a window: its backend keeps Screen in step
+    if (surface_ && surface_->w == Screen::width() && surface_->h == Screen::height()) return;
+    batch_.reset();
+    cache_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!r) Log::Error("Cannot make the off-screen picture {}x{}: {}", Screen::width(), Screen::height(), SDL_GetError());
+    Attach(r);
+}
+
+void RenderSystem::ScreenScale(float& sx, float& sy) const {
+    int w = Screen::width(), h = Screen::height();
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sx = float(w) / float(Screen::width());
+    sy = float(h) / float(Screen::height());
+}
+
+void RenderSystem::OnRender(Engine& engine) {
+    RenderFrame(engine.world());
+    if (cache_) cache_->EndFrame();
+}
+
+RenderSystem::FrameContent RenderSystem::Collect(World& world) const {
+    FrameContent content;
+    struct Keyed {
+        Renderer* r;
+        int layer, order;
+        float z;
+    };
+    std::vector<Keyed> keyed;
+    for (Renderer* r : world.FindObjectsOfType<Renderer>())
+        if (r->isActiveAndEnabled())
+            keyed.push_back({r, SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, r->transform()->position().z});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.z > b.z;  // farther first
+    });
+    for (const Keyed& k : keyed) content.world.push_back(k.r);
+
+    content.ui = UIDrawList(world);
+    std::map<Canvas*, Camera*> cameraOf;
+    for (const UIDrawEntry& e : content.ui) {
+        auto [it, added] = cameraOf.try_emplace(e.rootCanvas, nullptr);
+        if (added) {
+            e.rootCanvas->FitToView();
+            it->second = e.rootCanvas->eventCamera();
+        }
+        content.uiCamera.push_back(it->second);
+    }
+    return content;
+}
+
+void RenderSystem::RenderFrame(World& world) {
+    EnsureScreen();
+    if (!renderer_) return;
+    batch_->ResetCounts();
+    const FrameContent content = Collect(world);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (Camera* cam : CamerasByDepth(world)) DrawCamera(*cam, content);
+    DrawUnownedUI(content);
+    drawCalls_ = batch_->drawCalls();
+    triangles_ = batch_->triangles();
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    EnsureScreen();
+    if (!renderer_ || !camera.gameObject() || !camera.gameObject()->world()) return;
+    DrawCamera(camera, Collect(*camera.gameObject()->world()));
+}
+
+void RenderSystem::DrawCamera(Camera& camera, const FrameContent& content) {
+    RenderTexture* rt = camera.targetTexture;
+    SDL_Texture* target = rt ? cache_->Target(*rt) : nullptr;
+    if (rt && !target) return;
+    SDL_SetRenderTarget(renderer_, target);
+    float sx = 1, sy = 1;
+    if (!rt) ScreenScale(sx, sy);
+    const Color clearTo = camera.clearColor ? camera.backgroundColor : Color::clear();
+    const bool clear = camera.clearColor || rt;  // a fresh target holds no picture yet
+    DrawView(camera.view(), sx, sy, clear ? &clearTo : nullptr, content, camera.drawsWorld(),
+             camera.drawsUI() ? &camera : nullptr);
+    if (rt) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rt->mutableRowsTopFirst(),
+                                 rt->width() * 4) != 0)
+            Log::Error("Reading back camera '{}' failed: {}", camera.name(), SDL_GetError());
+        rt->Apply();
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+}
+
+void RenderSystem::DrawUnownedUI(const FrameContent& content) {
+    if (std::find(content.uiCamera.begin(), content.uiCamera.end(), nullptr) == content.uiCamera.end()) return;
+    float sx = 1, sy = 1;
+    ScreenScale(sx, sy);
+    DrawView(CameraView::Default(Screen::width(), Screen::height()), sx, sy, nullptr, content, false, nullptr);
+}
+
+void RenderSystem::DrawView(const CameraView& view, float sx, float sy, const Color* clear,
+                            const FrameContent& content, bool world, const Camera* uiCamera) {
+    const SDL_Rect clip = ToSdl(view.pixelRect, float(view.targetHeight), sx, sy);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (clear) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const Color32 c = Color32::From(*clear);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const CameraView::Affine toPixels = Scaled(view.WorldToTargetPixels(), sx, sy);
+    if (world)
+        for (Renderer* r : content.world) {
+            DrawItem item;
+            if (r->BuildWorldMesh(item.mesh, item.texture)) Submit(item, r->drawingMaterial(), toPixels);
+        }
+    for (size_t i = 0; i < content.ui.size(); ++i) {
+        if (content.uiCamera[i] != uiCamera) continue;
+        const UIDrawEntry& e = content.ui[i];
+        DrawItem item;
+        if (!e.graphic->BuildUIMesh(item.mesh, item.texture)) continue;
+        item.mesh.Transform(e.graphic->transform()->localToWorldMatrix(), {1, 1, 1, e.alpha});
+        Submit(item, e.graphic->drawingMaterial(), toPixels);
+    }
+    batch_->Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderSystem::Submit(DrawItem& item, const Material& material, const CameraView::Affine& toPixels) {
+    material.shader()->Apply(material, item);
+    if (item.mesh.indices.empty() || Invisible(item.mesh)) return;
+    SDL_Texture* texture = item.texture ? cache_->Get(*item.texture, item.grayTexture) : nullptr;
+    if (item.texture && !texture) return;
+    batch_->Add(item.mesh, texture, toPixels);
+}
+
+std::shared_ptr<Texture> RenderSystem::CaptureScreen() {
+    EnsureScreen();
+    if (!renderer_) return nullptr;
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    auto shot = std::make_shared<Texture>(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->mutableRowsTopFirst(), w * 4) != 0) {
+        Log::Error("Reading the screen failed: {}", SDL_GetError());
+        return nullptr;
+    }
+    return shot;
+}
+
+bool RenderSystem::SaveScreenshot(World& world, const std::string& path) {
+    RenderFrame(world);
+    auto shot = CaptureScreen();
+    if (!shot || !shot->SavePNG(path)) {
+        Log::Error("Screenshot '{}' was not written", path);
+        return false;
+    }
+    Log::Info("Screenshot written to '{}'", path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Draws each frame: the cameras by depth, each into the screen or its target
+// texture, each drawing the world's renderers and the canvases it shows. The
+// screen is a window's renderer or, in headless runs, an off-screen software
+// picture of the screen's size, so screenshots work with no display.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UIDrawOrder.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Camera;
+class Material;
+class Renderer;
+class Texture;
+class World;
+struct DrawItem;
+
+class RenderSystem : public EngineSystem {
+public:
+    // Off-screen: a software picture that follows Screen's size.
+    RenderSystem();
+    // A window's renderer, which its backend owns and presents.
+    explicit RenderSystem(SDL_Renderer* windowRenderer);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    void OnRender(Engine& engine) override;
+    int order() const override { return 1000; }  // after anything else that draws
+
+    // Draws the whole frame of `world` now, as the frame loop does.
+    void RenderFrame(World& world);
+    // Draws one camera into its target now.
+    void RenderCamera(Camera& camera);
+    // The screen as last drawn, (0,0) at the bottom left. Null if it cannot be read.
+    std::shared_ptr<Texture> CaptureScreen();
+    // Draws the current frame and writes it as PNG; false (logged) on failure.
+    bool SaveScreenshot(World& world, const std::string& path);
+
+    bool offscreen() const { return surface_ != nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
+
+private:
+    struct FrameContent {
+        std::vector<Renderer*> world;     // back to front
+        std::vector<UIDrawEntry> ui;      // back to front
+        std::vector<Camera*> uiCamera;    // the camera of each UI entry, or null
+    };
+
+    void EnsureScreen();
+    void Attach(SDL_Renderer* renderer);
+    FrameContent Collect(World& world) const;
+    void DrawCamera(Camera& camera, const FrameContent& content);
+    void DrawUnownedUI(const FrameContent& content);
+    void DrawView(const CameraView& view, float scaleX, float scaleY, const Color* clear,
+                  const FrameContent& content, bool world, const Camera* uiCamera);
+    void Submit(DrawItem& item, const Material& material, const CameraView::Affine& toPixels);
+    void ScreenScale(float& sx, float& sy) const;
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureCache> cache_;
+    std::unique_ptr<GeometryBatch> batch_;
+    int drawCalls_ = 0;
+    int triangles_ = 0;
+};
+
+}  // namespace engine

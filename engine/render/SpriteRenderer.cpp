@@ -1,0 +1,28 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+bool SpriteRenderer::BuildWorldMesh(MeshData& out, const Texture*& texture) {
+    const auto& s = sprite();
+    if (!s || s->mesh().indices.empty()) return false;
+    out = s->mesh();
+    texture = s->texture();
+    const Matrix4x4 flip = Matrix4x4::TRS({}, {}, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
+    out.Transform(transform()->localToWorldMatrix() * flip, color_);
+    return true;
+}
+
+void SpriteRenderer::Reflect(FieldVisitor& v) {
+    Renderer::Reflect(v);
+    sprite_.Reflect(v, "sprite");
+    v.Field("color", color_);
+    v.Field("flipX", flipX);
+    v.Field("flipY", flipY);
+}
+
+STORY_REGISTER_COMPONENT(SpriteRenderer);
+
+}  // namespace engine
