@@ -1,36 +1,13 @@
 #include "framework/settings/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <map>
-#include <optional>
+#include "tests/framework/ScopedEnvironment.h"
 
 using framework::DataFolder;
+using framework_test::ScopedEnvironment;
 
 namespace {
-
-// Sets the environment variables for one case and puts them back afterwards.
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(const std::map<std::string, std::optional<std::string>>& vars) {
-        for (const auto& [name, value] : vars) {
-            const char* old = ::getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-            Apply(name, value);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_) Apply(name, value);
-    }
-
-private:
-    static void Apply(const std::string& name, const std::optional<std::string>& value) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
-    }
-    std::map<std::string, std::optional<std::string>> saved_;
-};
 
 TEST(DataFolder, ExplicitFolderThenOverrideThenXdgThenHome) {
     struct Case {

@@ -85,7 +85,7 @@ TEST(SettingsDurability, KilledWritersLeaveTheOldOrTheNewFileWhole) {
         ASSERT_TRUE(seed.Save());
     }
     engine::Random::Seed(20240501);
-    int tried = 0, stored = 0, damaged = 0, keptOld = 0, gotNew = 0, cutMidWrite = 0;
+    int tried = 0, stored = 0, damaged = 0, lastFinished = 0, beingWritten = 0, cutMidWrite = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -96,13 +96,17 @@ TEST(SettingsDurability, KilledWritersLeaveTheOldOrTheNewFileWhole) {
             RunWriter(folder.path(), fds[1]);
         }
         ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(engine::Random::Range(0, 8000)));
+        // Once the writer has finished one burst it is killed at a random
+        // moment of the bursts that follow.
+        int first = 0;
+        ASSERT_EQ(::read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        ::usleep(static_cast<useconds_t>(engine::Random::Range(0, 4000)));
         ::kill(pid, SIGKILL);
         ++tried;
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        int reported = LastReported(fds[0], stored);
+        int reported = LastReported(fds[0], first);
         ::close(fds[0]);
 
         cutMidWrite += std::filesystem::exists(AtomicFile::TemporaryPath(file));
@@ -115,17 +119,17 @@ TEST(SettingsDurability, KilledWritersLeaveTheOldOrTheNewFileWhole) {
         }
         EXPECT_TRUE(generation == reported || generation == reported + 1)
             << "kill " << kill << ": file holds " << generation << ", writer had finished " << reported;
-        (generation == stored ? keptOld : gotNew)++;
+        (generation == reported ? lastFinished : beingWritten)++;
         stored = generation;
     }
     EXPECT_TRUE(folder.FilesStartingWith("settings.json.damaged-").empty());
     std::printf("[ settings durability ] kills tried: %d, killed mid-write: %d, files damaged: %d, "
-                "old file kept: %d, new file found: %d, last generation: %d\n",
-                tried, cutMidWrite, damaged, keptOld, gotNew, stored);
+                "file held the last finished burst: %d, the burst being written: %d, bursts in all: %d\n",
+                tried, cutMidWrite, damaged, lastFinished, beingWritten, stored);
     RecordProperty("kills", tried);
     RecordProperty("damaged", damaged);
     EXPECT_EQ(damaged, 0);
-    EXPECT_GT(stored, kKills / 2) << "the writers hardly got to write at all";
+    EXPECT_GE(stored, kKills) << "every writer finishes a burst before it is killed";
 }
 
 }  // namespace
