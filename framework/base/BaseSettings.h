@@ -1,0 +1,26 @@
+#pragma once
+// The framework's basic switches: the game speed (the engine's time scale),
+// whether assets are read straight from the asset folders as in the editor,
+// and the frame rate the program aims for.
+namespace framework {
+
+class BaseSettings {
+public:
+    float gameSpeed() const { return gameSpeed_; }
+    // Also sets the engine's time scale; a negative speed is taken as 0.
+    void set_gameSpeed(float speed);
+
+    bool editorResourceMode() const { return editorResourceMode_; }
+    void set_editorResourceMode(bool on) { editorResourceMode_ = on; }
+
+    int frameRate() const { return frameRate_; }
+    // At least 1 frame a second.
+    void set_frameRate(int fps);
+
+private:
+    float gameSpeed_ = 1;
+    bool editorResourceMode_ = false;
+    int frameRate_ = 60;
+};
+
+}  // namespace framework
