@@ -1,0 +1,31 @@
+#include "engine/skeleton/SkeletonGraphic.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/skeleton/AnimationSystem.h"
+
+namespace engine {
+
+STORY_REGISTER_COMPONENT(SkeletonGraphic);
+
+void SkeletonGraphic::Reflect(FieldVisitor& v) {
+    Graphic::Reflect(v);
+    ReflectSkeleton(v);
+    v.Field("meshScale", meshScale);
+}
+
+void SkeletonGraphic::Awake() { InitializeIfAssigned(); }
+
+void SkeletonGraphic::OnEnable() { AnimationSystem::Join(this, this); }
+
+void SkeletonGraphic::OnDisable() { AnimationSystem::Leave(this); }
+
+bool SkeletonGraphic::BuildUIMesh(MeshData& out, const Texture*& texture) {
+    texture = nullptr;
+    MeshData mesh;
+    if (!BuildSkeletonMesh(mesh)) return false;
+    mesh.Transform(Matrix4x4::TRS({}, {}, {meshScale, meshScale, 1}), color_);
+    out.Append(mesh);
+    return true;
+}
+
+}  // namespace engine
