@@ -1,0 +1,107 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+double Seconds(uint64_t from, uint64_t to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (r) return r;
+    Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+}  // namespace
+
+SdlBackend::SdlBackend(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error("Cannot start the display: {}", SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error("Cannot open the window: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 480, 270);
+    renderer_ = MakeRenderer(window_);
+    if (!renderer_) {
+        Log::Error("Cannot draw into the window: {}", SDL_GetError());
+        return;
+    }
+    SDL_DisableScreenSaver();
+    UpdateScreenSize();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    Log::Info("Window {}x{} drawn by '{}'", Screen::width(), Screen::height(), info.name);
+}
+
+SdlBackend::~SdlBackend() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_EnableScreenSaver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+double SdlBackend::NextFrameDelta() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = lastFrame_ == 0 ? kTargetFrameSeconds : Seconds(lastFrame_, now);
+    lastFrame_ = now;
+    return std::clamp(delta, 0.0, kMaxFrameSeconds);
+}
+
+void SdlBackend::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) Screen::SetSize(w, h);
+}
+
+void SdlBackend::OnWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::PollInput(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        else if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e);
+        if (listener_) listener_(e, engine);
+    }
+}
+
+void SdlBackend::Present(Engine&) {
+    if (!renderer_) return;
+    SDL_RenderPresent(renderer_);
+    // Where the display does not wait for its refresh, wait here, so the game
+    // neither races nor spins a core.
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0) {
+        const double spare = kTargetFrameSeconds - Seconds(lastPresent_, now);
+        if (spare > 0.001) SDL_Delay(Uint32(spare * 1000));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine
