@@ -3,7 +3,7 @@
 #include "framework/datatable/DataTableEvents.h"
 #include "framework/datatable/DataTableManager.h"
 #include "tests/framework/LogCapture.h"
-#include "tests/framework/ServiceFixture.h"
+#include "tests/framework/FrameworkFixture.h"
 
 using namespace framework;
 using framework_test::LogCapture;
@@ -111,17 +111,17 @@ TEST(DataTable, ABadRowFailsTheWholeTable) {
     EXPECT_EQ(signs.GetDataRow(-2147483648)->IsStory, 7);
 }
 
-class DataTableManagerTest : public framework_test::ServiceFixture {
+class DataTableManagerTest : public framework_test::FrameworkFixture {
 protected:
     DataTableManagerTest() {
-        events_.Subscribe<LoadDataTableSuccessEventArgs>([this](const void*, const LoadDataTableSuccessEventArgs& e) {
+        fw().events().Subscribe<LoadDataTableSuccessEventArgs>([this](const void*, const LoadDataTableSuccessEventArgs& e) {
             successes.push_back(e.dataTableName + " " + std::any_cast<std::string>(e.userData));
         });
-        events_.Subscribe<LoadDataTableFailureEventArgs>([this](const void*, const LoadDataTableFailureEventArgs& e) {
+        fw().events().Subscribe<LoadDataTableFailureEventArgs>([this](const void*, const LoadDataTableFailureEventArgs& e) {
             failures.push_back(e.dataTableName + " " + std::any_cast<std::string>(e.userData) + ": " + e.errorMessage);
         });
     }
-    DataTableManager tables{resources_, events_};
+    DataTableManager tables{fw().resources(), fw().events()};
     std::vector<std::string> successes, failures;
 };
 
@@ -130,7 +130,7 @@ TEST_F(DataTableManagerTest, ALoadedTableArrivesOnALaterFrameWithItsNameAndUserD
     tables.LoadDataTable<SceneRow>("Scenes", "Assets/Game/Res/DataTables/Scenes.txt", 100, std::string("load"));
     EXPECT_TRUE(tables.IsLoadingDataTable("Scenes"));
     EXPECT_EQ(tables.GetDataTable<SceneRow>("Scenes"), nullptr);
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_EQ(successes, std::vector<std::string>{"Scenes load"});
     EXPECT_TRUE(failures.empty());
     EXPECT_FALSE(tables.IsLoadingDataTable("Scenes"));
@@ -148,7 +148,7 @@ TEST_F(DataTableManagerTest, FailuresArriveAsEventsAndKeepNoTable) {
     WriteAsset("Game/Res/DataTables/Sounds.txt", "\t1002\ta\n\t1002\tb\n");
     tables.LoadDataTable<OtherRow>("Sounds", "Assets/Game/Res/DataTables/Sounds.txt", 100, std::string("dup"));
     tables.LoadDataTable<OtherRow>("Plot", "Assets/Game/Res/DataTables/Missing.txt", 100, std::string("missing"));
-    StepFrames(2);
+    engine().StepFrames(2);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0], "Sounds dup: Already exist '1002' in data table 'Sounds'.");
     EXPECT_EQ(failures[1].rfind("Plot missing: ", 0), 0u) << failures[1];
@@ -164,7 +164,7 @@ TEST_F(DataTableManagerTest, AnEmptyOrTakenNameFailsAtOnce) {
     tables.LoadDataTable<OtherRow>("", "Assets/Game/Res/DataTables/Sounds.txt", 0, std::string("empty"));
     EXPECT_EQ(failures, (std::vector<std::string>{"Sounds loading: Data table 'Sounds' is already loading.",
                                                   " empty: Data table name is invalid."}));
-    StepFrames(2);
+    engine().StepFrames(2);
     tables.LoadDataTable<OtherRow>("Sounds", "Assets/Game/Res/DataTables/Sounds.txt", 0, std::string("again"));
     EXPECT_EQ(failures.back(), "Sounds again: Data table 'Sounds' is already loaded.");
     EXPECT_EQ(successes, std::vector<std::string>{"Sounds first"});

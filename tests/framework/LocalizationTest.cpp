@@ -5,7 +5,7 @@
 #include "framework/localization/SystemLanguage.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/framework/ScopedEnvironment.h"
-#include "tests/framework/ServiceFixture.h"
+#include "tests/framework/FrameworkFixture.h"
 
 using namespace framework;
 using engine::LogLevel;
@@ -75,18 +75,18 @@ bool ParseLines(LocalizationManager& l, const std::string& text, const std::any&
     return true;
 }
 
-class LocalizationTest : public framework_test::ServiceFixture {
+class LocalizationTest : public framework_test::FrameworkFixture {
 protected:
     LocalizationTest() {
         localization.SetDictionaryParser(ParseLines);
-        events_.Subscribe<LoadDictionarySuccessEventArgs>([this](const void*, const LoadDictionarySuccessEventArgs& e) {
+        fw().events().Subscribe<LoadDictionarySuccessEventArgs>([this](const void*, const LoadDictionarySuccessEventArgs& e) {
             successes.push_back(e.dictionaryName + " " + std::any_cast<std::string>(e.userData));
         });
-        events_.Subscribe<LoadDictionaryFailureEventArgs>([this](const void*, const LoadDictionaryFailureEventArgs& e) {
+        fw().events().Subscribe<LoadDictionaryFailureEventArgs>([this](const void*, const LoadDictionaryFailureEventArgs& e) {
             failures.push_back(e.dictionaryName + " " + std::any_cast<std::string>(e.userData) + ": " + e.errorMessage);
         });
     }
-    LocalizationManager localization{resources_, events_};
+    LocalizationManager localization{fw().resources(), fw().events()};
     std::vector<std::string> successes, failures;
 };
 
@@ -129,7 +129,7 @@ TEST_F(LocalizationTest, ADictionaryLoadsOnALaterFrameAndReportsItsName) {
                                 std::string("load"));
     EXPECT_TRUE(localization.IsLoadingDictionary("Default"));
     EXPECT_FALSE(localization.HasRawString("Start"));
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_EQ(successes, std::vector<std::string>{"Default load"});
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(localization.GetString("Start"), "Start");
@@ -143,7 +143,7 @@ TEST_F(LocalizationTest, FailedLoadsReportTheDictionaryName) {
     LogCapture log;
     localization.LoadDictionary("", "Assets/Game/Res/Dup.json", 0, std::string("empty"));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Dictionary name is invalid."));
-    StepFrames(2);
+    engine().StepFrames(2);
     ASSERT_EQ(failures.size(), 3u);
     EXPECT_EQ(failures[0], " empty: Dictionary name is invalid.");
     EXPECT_EQ(failures[1], "Dup parse: Can not parse dictionary 'Dup'.");

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "framework/sound/SoundEvents.h"
 #include "tests/framework/LogCapture.h"
-#include "tests/framework/ServiceFixture.h"
+#include "tests/framework/FrameworkFixture.h"
 
 using namespace framework;
 using engine::LogLevel;
@@ -30,21 +30,21 @@ public:
     std::set<int> sounding;
 };
 
-class SoundManagerTest : public framework_test::ServiceFixture {
+class SoundManagerTest : public framework_test::FrameworkFixture {
 protected:
     SoundManagerTest() {
         auto backend = std::make_unique<FakeAudioBackend>();
         fake = backend.get();
-        audio = engine_.AddSystem<engine::AudioSystem>(std::move(backend));
-        sound = std::make_unique<SoundManager>(resources_, events_, *audio);
+        audio = engine().AddSystem<engine::AudioSystem>(std::move(backend));
+        sound = std::make_unique<SoundManager>(fw().resources(), fw().events(), *audio);
         sound->AddSoundGroup("Music", 1);
         sound->AddSoundGroup("Sound", 2);
         sound->AddSoundGroup("PlotSound", 1, true);
         for (const char* name : {"a", "b", "c"}) WriteAsset(std::string("Audio/") + name + ".ogg", "ogg");
-        events_.Subscribe<PlaySoundSuccessEventArgs>([this](const void*, const PlaySoundSuccessEventArgs& e) {
+        fw().events().Subscribe<PlaySoundSuccessEventArgs>([this](const void*, const PlaySoundSuccessEventArgs& e) {
             started.push_back(e.serialId);
         });
-        events_.Subscribe<PlaySoundFailureEventArgs>([this](const void*, const PlaySoundFailureEventArgs& e) {
+        fw().events().Subscribe<PlaySoundFailureEventArgs>([this](const void*, const PlaySoundFailureEventArgs& e) {
             failed.push_back(std::to_string(e.serialId) + " " + e.soundGroupName + ": " + e.errorMessage);
         });
     }
@@ -79,14 +79,14 @@ TEST_F(SoundManagerTest, EachPlayGetsANewSerialIdAtOnceAndStartsAfterItsFileLoad
     EXPECT_EQ(second, 2);
     EXPECT_TRUE(sound->IsLoadingSound(first));
     EXPECT_FALSE(sound->IsPlayingSound(first));
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_EQ(started, (std::vector<int>{1, 2}));
     EXPECT_FALSE(sound->IsLoadingSound(first));
     EXPECT_TRUE(sound->IsPlayingSound(first));
 
     auto plays = audio->PlayRecordsSince(0);
     ASSERT_EQ(plays.size(), 2u);
-    EXPECT_EQ(plays[0].path, (assets_.path() / "Audio/a.ogg").string());
+    EXPECT_EQ(plays[0].path, (assetFolder() / "Audio/a.ogg").string());
     EXPECT_EQ(plays[0].group, "Music");
     EXPECT_TRUE(plays[0].loop);
     EXPECT_EQ(plays[0].fadeInSeconds, 1);
@@ -98,14 +98,14 @@ TEST_F(SoundManagerTest, EachPlayGetsANewSerialIdAtOnceAndStartsAfterItsFileLoad
 
 TEST_F(SoundManagerTest, StopAllEndsPlayingSoundsAndCancelsLoadingOnes) {
     int playing = Play("a", "Sound");
-    StepFrames(2);
+    engine().StepFrames(2);
     int loading = Play("b", "Sound");
     sound->StopAllLoadingSounds();
     EXPECT_FALSE(sound->IsLoadingSound(loading));
     sound->StopAllLoadedSounds();
     EXPECT_FALSE(sound->IsPlayingSound(playing));
     EXPECT_TRUE(fake->sounding.empty());
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_EQ(started, std::vector<int>{playing});  // the cancelled one never starts
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(audio->playCount(), 1u);
@@ -113,16 +113,16 @@ TEST_F(SoundManagerTest, StopAllEndsPlayingSoundsAndCancelsLoadingOnes) {
 
 TEST_F(SoundManagerTest, StopSoundFadesOutAPlayingSoundOrCancelsALoadingOne) {
     int music = Play("a", "Music");
-    StepFrames(2);
+    engine().StepFrames(2);
     int loading = Play("b", "Sound");
     EXPECT_TRUE(sound->StopSound(loading));
     EXPECT_TRUE(sound->StopSound(music, 1));
     EXPECT_FALSE(sound->IsPlayingSound(music));
     EXPECT_FALSE(sound->StopSound(music, 1));
     EXPECT_FALSE(sound->StopSound(999));
-    StepFrames(30);
+    engine().StepFrames(30);
     EXPECT_EQ(fake->sounding.size(), 1u) << "still fading out after half a second";
-    StepFrames(40);
+    engine().StepFrames(40);
     EXPECT_TRUE(fake->sounding.empty());
     EXPECT_EQ(started, std::vector<int>{music});
 }
@@ -132,47 +132,47 @@ TEST_F(SoundManagerTest, StopSoundFadesOutAPlayingSoundOrCancelsALoadingOne) {
 TEST_F(SoundManagerTest, AFullGroupReplacesItsLowestPrioritySound) {
     int low = Play("a", "Sound", {10});
     int high = Play("b", "Sound", {50});
-    StepFrames(2);
+    engine().StepFrames(2);
     int middle = Play("c", "Sound", {20});
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_FALSE(sound->IsPlayingSound(low));
     EXPECT_TRUE(sound->IsPlayingSound(high));
     EXPECT_TRUE(sound->IsPlayingSound(middle));
     int weaker = Play("a", "Sound", {5});
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_EQ(failed, std::vector<std::string>{std::to_string(weaker) + " Sound: no free channel in the sound group"});
     EXPECT_EQ(sound->PlayingCount("Sound"), 2);
 
     failed.clear();
     int voice = Play("a", "PlotSound", {1});
-    StepFrames(2);
+    engine().StepFrames(2);
     int same = Play("b", "PlotSound", {1});
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_TRUE(sound->IsPlayingSound(voice));
     EXPECT_EQ(failed, std::vector<std::string>{std::to_string(same) + " PlotSound: no free channel in the sound group"});
 
     int music = Play("a", "Music");
-    StepFrames(2);
+    engine().StepFrames(2);
     int next = Play("b", "Music");
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_FALSE(sound->IsPlayingSound(music));
     EXPECT_TRUE(sound->IsPlayingSound(next));
 }
 
 TEST_F(SoundManagerTest, AFinishedSoundFreesItsChannel) {
     int voice = Play("a", "PlotSound");
-    StepFrames(2);
+    engine().StepFrames(2);
     fake->sounding.clear();
     EXPECT_FALSE(sound->IsPlayingSound(voice));
     int next = Play("b", "PlotSound");
-    StepFrames(2);
+    engine().StepFrames(2);
     EXPECT_TRUE(sound->IsPlayingSound(next));
     EXPECT_TRUE(failed.empty());
 }
 
 TEST_F(SoundManagerTest, AMissingFileFailsWithItsSerialIdAndGroup) {
     int serial = sound->PlaySound("Assets/Audio/none.ogg", "Sound", 30, {}, std::string("x"));
-    StepFrames(2);
+    engine().StepFrames(2);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].rfind(std::to_string(serial) + " Sound: ", 0), 0u) << failed[0];
     EXPECT_FALSE(sound->IsLoadingSound(serial));
