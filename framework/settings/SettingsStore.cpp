@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "framework/base/ReadWholeFile.h"
 #include "framework/settings/AtomicFile.h"
 #include "framework/settings/SettingsFile.h"
 
@@ -36,15 +35,6 @@ fs::path DamagedPath(const fs::path& path) {
     std::error_code ec;
     for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
-}
-
-bool ReadWholeFile(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
 }
 
 }  // namespace

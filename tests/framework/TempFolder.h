@@ -6,9 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "framework/base/ReadWholeFile.h"
 
 namespace framework_test {
 
@@ -42,11 +43,10 @@ private:
     std::filesystem::path path_;
 };
 
+// The file's bytes, or empty when it can not be read.
 inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    return framework::ReadWholeFile(path, text) ? text : std::string();
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
