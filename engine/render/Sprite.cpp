@@ -9,21 +9,22 @@
 namespace engine {
 
 namespace {
-Sprite::Loader& CurrentLoader() {
-    // Picture files by path, loaded once while anything still shows them.
-    static Sprite::Loader loader = [](const std::string& path) -> std::shared_ptr<Sprite> {
-        static std::unordered_map<std::string, std::weak_ptr<Sprite>> loaded;
-        if (auto known = loaded[path].lock()) return known;
-        auto texture = Texture::LoadFromFile(path);
-        if (!texture) return nullptr;
-        auto sprite = Sprite::FromTexture(std::move(texture));
-        sprite->name = path;
-        loaded[path] = sprite;
-        return sprite;
-    };
-    return loader;
+// Picture files by path, loaded once while anything still shows them.
+std::shared_ptr<Sprite> LoadPictureFile(const std::string& path) {
+    static std::unordered_map<std::string, std::weak_ptr<Sprite>> loaded;
+    if (auto known = loaded[path].lock()) return known;
+    auto texture = Texture::LoadFromFile(path);
+    if (!texture) return nullptr;
+    auto sprite = Sprite::FromTexture(std::move(texture));
+    sprite->name = path;
+    loaded[path] = sprite;
+    return sprite;
 }
 
+Sprite::Loader& CurrentLoader() {
+    static Sprite::Loader loader = LoadPictureFile;
+    return loader;
+}
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
@@ -95,7 +96,7 @@ std::shared_ptr<Sprite> Sprite::FromJson(const nlohmann::json& j, std::string_vi
     return sprite;
 }
 
-void Sprite::SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
+void Sprite::SetLoader(Loader loader) { CurrentLoader() = loader ? std::move(loader) : Loader(LoadPictureFile); }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     auto sprite = CurrentLoader()(path);

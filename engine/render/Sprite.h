@@ -31,7 +31,7 @@ public:
     static std::shared_ptr<Sprite> FromJson(const nlohmann::json& j, std::string_view where);
 
     // How sprites named by path in prefabs are found; the framework maps its
-    // asset paths here. By default the path is a picture file.
+    // asset paths here. By default (and after SetLoader(nullptr)) the path is a picture file.
     using Loader = std::function<std::shared_ptr<Sprite>(const std::string& path)>;
     static void SetLoader(Loader loader);
     static std::shared_ptr<Sprite> Load(const std::string& path);
