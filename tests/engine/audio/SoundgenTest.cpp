@@ -135,3 +135,16 @@ TEST(Soundgen, BookNamesItsOutputsAndRefusesPathsOutsideTheFolder) {
     EXPECT_THROW(soundgen::SoundBook::FromJson({{"sounds", {{"../escape", nlohmann::json::object()}}}}), std::runtime_error);
     EXPECT_THROW(soundgen::SoundBook::FromJson({{"nothing", 1}}), std::runtime_error);
 }
+
+TEST(Soundgen, ShowcaseBookGeneratesEverySound) {
+    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const auto book = soundgen::SoundBook::Load(root / "tools/soundgen/examples/showcase.json");
+    engine::TestClips dir;
+    book.Generate(dir.dir(), 0.2f);
+    for (const auto& path : book.OutputPaths(dir.dir())) {
+        std::string error;
+        const auto info = engine::ReadOggInfo(path.string(), error);
+        ASSERT_TRUE(info) << path << ": " << error;
+        EXPECT_GT(info->seconds, 0.05) << path;
+    }
+}
