@@ -51,12 +51,13 @@ bool PolledInput::ApplyMouse(const InputEvent& e) {
         return true;
     }
     const bool press = e.kind == InputEvent::Kind::PointerDown;
-    if (press == mouseHeld_) {
+    if (press == realMouseHeld_) {
         Log::Warning("Input: mouse button {} while it is already {}; ignored", press ? "pressed" : "released",
                      press ? "down" : "up");
         return false;
     }
-    press ? PressMouse(e.position) : ReleaseMouse(e.position);
+    mousePosition_ = e.position;
+    SetMouseHolders(press, mouseFinger_);
     return true;
 }
 
@@ -73,9 +74,9 @@ bool PolledInput::ApplyFingerDown(int id, Vector2 pos) {
     }
     std::erase_if(touches_, [id](const Touch& t) { return t.fingerId == id; });
     touches_.push_back({id, pos, {}, TouchPhase::Began});
-    if (simulateMouseWithTouches && mouseFinger_ < 0 && !mouseHeld_) {
-        mouseFinger_ = id;
-        PressMouse(pos);
+    if (simulateMouseWithTouches && mouseFinger_ < 0) {
+        mousePosition_ = pos;
+        SetMouseHolders(realMouseHeld_, id);
     }
     return true;
 }
@@ -94,10 +95,7 @@ bool PolledInput::ApplyFingerMove(int id, Vector2 pos, bool lifting) {
         t->phase = TouchPhase::Moved;
     if (id == mouseFinger_) {
         mousePosition_ = pos;
-        if (lifting) {
-            ReleaseMouse(pos);
-            mouseFinger_ = -1;
-        }
+        if (lifting) SetMouseHolders(realMouseHeld_, -1);
     }
     return true;
 }
@@ -125,16 +123,13 @@ Touch* PolledInput::FindLiveTouch(int id) {
     return nullptr;
 }
 
-void PolledInput::PressMouse(Vector2 pos) {
-    mousePosition_ = pos;
-    mouseHeld_ = true;
-    mouseDown_ = true;
-}
-
-void PolledInput::ReleaseMouse(Vector2 pos) {
-    mousePosition_ = pos;
-    mouseHeld_ = false;
-    mouseUp_ = true;
+void PolledInput::SetMouseHolders(bool realHeld, int finger) {
+    realMouseHeld_ = realHeld;
+    mouseFinger_ = finger;
+    const bool held = realHeld || finger >= 0;
+    if (held && !mouseHeld_) mouseDown_ = true;
+    if (!held && mouseHeld_) mouseUp_ = true;
+    mouseHeld_ = held;
 }
 
 }  // namespace engine

@@ -46,12 +46,13 @@ private:
     bool ApplyFingerMove(int id, Vector2 pos, bool lifting);
     bool ApplyKey(const InputEvent& e);
     Touch* FindLiveTouch(int id);
-    void PressMouse(Vector2 pos);
-    void ReleaseMouse(Vector2 pos);
+    // The button reads as held while the real mouse or the standing-in finger holds it.
+    void SetMouseHolders(bool realHeld, int finger);
 
     std::vector<Touch> touches_;
     std::set<int> ignoredFingers_;
     int mouseFinger_ = -1;  // the finger standing in for the mouse, or -1
+    bool realMouseHeld_ = false;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     Vector2 mousePosition_{};
     std::set<KeyCode> keysDown_, keysHeld_, keysUp_;

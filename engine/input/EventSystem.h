@@ -1,0 +1,64 @@
+#pragma once
+// Turns pointer input into pointer events on objects. Each pointer (the mouse,
+// each finger) is raycast through every active raycaster, UI first, and the
+// topmost hit receives the events:
+// - enter and exit follow the topmost hit (while dragging too); a finger
+//   enters on its press and exits when it lifts;
+// - down goes to the nearest handler from the hit object up its parents;
+// - a click follows when the pointer is released over the object that took
+//   the press and has not dragged;
+// - a drag begins once the pointer has moved `pixelDragThreshold` pixels from
+//   its press; drag and end drag go to the object that began it, drop to the
+//   nearest drop handler under the release point.
+// Runs in frame step 1, right after the input system has applied the frame's input.
+#include <map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PointerEventData.h"
+
+namespace engine {
+
+class EventSystem : public EngineSystem {
+public:
+    static constexpr int kOrder = InputSystem::kOrder + 10;
+    // Taps in quick succession on one object count up clickCount.
+    static constexpr double kMultiClickSeconds = 0.3;
+
+    // The current engine's event system, or null.
+    static EventSystem* current();
+
+    int pixelDragThreshold = 10;
+
+    // Every hit under the data's position, topmost first.
+    std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
+    // Whether the pointer (the mouse by default) is over an object that a raycaster hits.
+    bool IsPointerOverGameObject(int pointerId = InputEvent::kMousePointerId) const;
+    // What the event system knows of a pointer: null for a finger that is not down.
+    const PointerEventData* GetPointerData(int pointerId) const;
+
+    // Sends the pointer events for one pointer input; the frame's input comes through here.
+    void ProcessPointerEvent(const InputEvent& e);
+
+    void OnInput(Engine& engine) override;
+    int order() const override { return kOrder; }
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        bool down = false;
+    };
+
+    void Press(PointerEventData& data);
+    void Drag(PointerEventData& data);
+    void Release(PointerEventData& data);
+    void UpdateHover(PointerEventData& data, GameObject* newEnter);
+    void ExitAll(PointerEventData& data);
+
+    std::map<int, Pointer> pointers_;
+    bool warnedNoInput_ = false;
+};
+
+}  // namespace engine
