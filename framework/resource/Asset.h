@@ -20,7 +20,7 @@ const char* AssetKindName(AssetKind kind);
 class Asset {
 public:
     using Content = std::variant<std::monostate, std::string, engine::WeakRef<engine::GameObject>,
-                                 std::shared_ptr<engine::Texture>, std::shared_ptr<engine::SkeletonData>>;
+                                 std::shared_ptr<engine::Texture>, std::shared_ptr<const engine::SkeletonData>>;
 
     Asset(AssetKind kind, std::string path, std::filesystem::path file, Content content)
         : kind_(kind), path_(std::move(path)), file_(std::move(file)), content_(std::move(content)) {}
@@ -35,7 +35,9 @@ public:
     // The template to instantiate (never updated or drawn itself).
     engine::GameObject* prefab() const;
     std::shared_ptr<engine::Texture> texture() const { return Get<std::shared_ptr<engine::Texture>>(); }
-    std::shared_ptr<engine::SkeletonData> skeletonData() const { return Get<std::shared_ptr<engine::SkeletonData>>(); }
+    std::shared_ptr<const engine::SkeletonData> skeletonData() const {
+        return Get<std::shared_ptr<const engine::SkeletonData>>();
+    }
 
 private:
     template <class T>

@@ -2,19 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
+#include "engine/prefab/PrefabReader.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "framework/base/ReadWholeFile.h"
 
 namespace framework {
 
 namespace {
-// Stands in for the engine's prefab reader until it lands: the root's name only.
 AssetReadResult ReadPrefab(const std::string& assetPath, const std::filesystem::path& file, const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return {nullptr, fmt::format("'{}' is not a prefab", file.string())};
-    auto* root = engine::Engine::Current().world().CreateTemplate(json.value("name", std::string("prefab")));
+    std::string error;
+    auto* root = engine::PrefabReader::Read(engine::Engine::Current().world(), text, assetPath, error);
+    if (!root) return {nullptr, error};
     return {std::make_shared<Asset>(AssetKind::Prefab, assetPath, file, engine::WeakRef<engine::GameObject>(root)), {}};
 }
 
@@ -26,8 +25,10 @@ AssetReadResult ReadImage(const std::string& assetPath, const std::filesystem::p
 
 AssetReadResult ReadSkeleton(const std::string& assetPath, const std::filesystem::path& file, const std::string& text) {
     std::string error;
-    auto data = engine::SkeletonData::FromJson(text, file.filename().string(), error);
+    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::FromJson(text, assetPath, error);
     if (!data) return {nullptr, error};
+    // Skeletons in prefabs that name this path get the same data.
+    engine::SkeletonDataCache::Add(assetPath, data);
     return {std::make_shared<Asset>(AssetKind::Skeleton, assetPath, file, std::move(data)), {}};
 }
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "framework/resource/Asset.h"
 #include "framework/resource/AssetRoots.h"
+#include "framework/resource/EngineAssetHooks.h"
 #include "framework/resource/LoadAssetCallbacks.h"
 
 namespace framework {
@@ -54,6 +55,7 @@ private:
     void CompleteInit();
 
     AssetRoots roots_;
+    EngineAssetHooks engineHooks_{roots_};
     std::vector<Request> requests_;
     std::map<std::pair<std::string, AssetKind>, std::shared_ptr<Asset>> cache_;
     std::vector<std::pair<std::function<void()>, int64_t>> initCallbacks_;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using framework::Asset;
@@ -174,6 +176,24 @@ TEST_F(ResourceLoaderTest, EachKindIsReadAsItself) {
     EXPECT_NE(errors[0].find("not a PNG or JPEG"), std::string::npos);
     EXPECT_NE(errors[1].find("broken.json"), std::string::npos);
     EXPECT_FALSE(loader().IsLoaded("Assets/images/broken.png", AssetKind::Image));
+}
+
+TEST_F(ResourceLoaderTest, PicturesAndSkeletonDataNamedInsidePrefabsComeFromTheAssetFolders) {
+    engine::Texture picture(4, 2, engine::Color::white());
+    const auto png = picture.EncodeToPNG();
+    WriteAsset("images/door.png", std::string(png.begin(), png.end()));
+    WriteAsset("Entityprefab/bao.json", R"({"animations": [{"name": "idle", "duration": 2}]})");
+
+    auto sprite = engine::Sprite::Load("Assets/images/door.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture()->width(), 4);
+    EXPECT_EQ(engine::Sprite::Load("Assets/images/door.png"), sprite);
+    auto data = engine::SkeletonDataCache::Get("Assets/Entityprefab/bao.json");
+    ASSERT_TRUE(data);
+    EXPECT_FLOAT_EQ(data->AnimationDuration("idle"), 2);
+
+    EXPECT_FALSE(engine::Sprite::Load("Assets/../door.png"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "leaves the asset folders"));
 }
 
 TEST_F(ResourceLoaderTest, InitResourcesCountsTheAssetFilesOnALaterFrame) {

@@ -105,6 +105,18 @@ TEST_F(UIManagerTest, FirstOpenLoadsInstantiatesInitialisesAndOpens) {
                                                  "Startui.update"}));
 }
 
+TEST_F(UIManagerTest, FormLogicOnThePrefabIsTheOneUsed) {
+    WriteAsset("Game/Res/UI/Logoui.prefab",
+               R"({"name": "Logoui", "rect": true, "components": [{"type": "TestFormLogic"}]})");
+    ui().OpenUIForm(Path("Logoui"), "default", std::string("logo"));
+    engine().Step();
+    UIForm* form = ui().GetUIForm(Path("Logoui"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->gameObject()->GetComponents<TestFormLogic>().size(), 1u);
+    EXPECT_EQ(form->logic()->uiForm(), form);
+    EXPECT_EQ(g_steps.front(), "Logoui.init:logo");
+}
+
 TEST_F(UIManagerTest, ClosedFormStaysInItsGroupAndReopensAsTheSameInstance) {
     const int serial = Open("Startui", "default");
     engine().Step();
