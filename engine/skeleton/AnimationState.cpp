@@ -16,6 +16,13 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 
 AnimationState::~AnimationState() = default;
 
+bool AnimationState::Owns(const Animation* animation) const {
+    const auto& list = data_->animations;
+    if (animation >= list.data() && animation < list.data() + list.size()) return true;
+    Log::Error("{}: animation '{}' belongs to other skeleton data", data_->name, animation->name);
+    return false;
+}
+
 const Animation* AnimationState::Find(std::string_view name) const {
     const Animation* a = data_->FindAnimation(name);
     if (!a) Log::Warning("{}: no animation '{}'", data_->name, name);
@@ -62,7 +69,7 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool 
 }
 
 TrackEntry* AnimationState::SetAnimation(int track, const Animation* animation, bool loop) {
-    if (!animation) return nullptr;
+    if (!animation || !Owns(animation)) return nullptr;
     Track* t = TrackAt(track, true);
     if (!t) return nullptr;
     std::unique_ptr<TrackEntry> old = std::move(t->current);
@@ -82,7 +89,7 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, const Animation* animation, bool loop, float delay) {
-    if (!animation) return nullptr;
+    if (!animation || !Owns(animation)) return nullptr;
     Track* t = TrackAt(track, true);
     if (!t) return nullptr;
     auto entry = std::make_unique<TrackEntry>(data_, animation, track, loop);

@@ -57,6 +57,8 @@ private:
     };
 
     const Animation* Find(std::string_view name) const;
+    // An animation of another skeleton's data would pose the wrong bones.
+    bool Owns(const Animation* animation) const;
     Track* TrackAt(int track, bool create);
     void Relink(Track& t);
     void Retire(std::unique_ptr<TrackEntry> entry, bool fireEnd);

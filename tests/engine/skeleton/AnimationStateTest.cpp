@@ -186,6 +186,8 @@ TEST(AnimationState, AnUnknownNameGivesNullAndLeavesTheTrackAlone) {
     EXPECT_EQ(state.SetAnimation(0, "fly", false), nullptr);
     EXPECT_EQ(state.AddAnimation(0, "fly", false, 0), nullptr);
     EXPECT_EQ(state.SetAnimation(-1, "wave", false), nullptr);
+    auto other = test::LoadSampleRig();
+    EXPECT_EQ(state.SetAnimation(0, other->FindAnimation("wave"), false), nullptr);
     EXPECT_EQ(state.GetCurrent(0), wave);
     EXPECT_EQ(wave->next(), nullptr);
     ASSERT_GE(Log::Recent().size(), 2u);
