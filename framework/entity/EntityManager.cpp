@@ -72,8 +72,11 @@ void EntityManager::OnLoaded(int id, uint64_t serial, const Asset& asset) {
     Entity* raw = entity.get();
     shown_[id] = std::move(entity);
     logic->entity_ = raw;
+    // A step may hide the entity it belongs to; the steps after it are then skipped.
     logic->OnInit(l.userData);
+    if (GetEntity(id) != raw) return;
     logic->OnShow(l.userData);
+    if (GetEntity(id) != raw) return;
     events_.FireNow(this, ShowEntitySuccessEventArgs(raw, l.userData));
 }
 

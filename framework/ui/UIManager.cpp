@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
 #include "framework/event/EventBus.h"
 #include "framework/resource/ResourceLoader.h"
 #include "framework/ui/UIFormEvents.h"
@@ -20,9 +21,11 @@ void UIManager::SetInstanceRoot(engine::Transform* root) {
 }
 
 engine::Transform* UIManager::instanceRoot() {
-    if (!instanceRoot_)
-        instanceRoot_ =
-            engine::Engine::Current().world().CreateGameObject("UI Form Instances", nullptr, true)->transform();
+    if (!instanceRoot_) {
+        auto* root = engine::Engine::Current().world().CreateGameObject("UI Form Instances", nullptr, true);
+        root->AddComponent<engine::Canvas>();
+        instanceRoot_ = root->transform();
+    }
     return instanceRoot_.get();
 }
 

@@ -28,7 +28,7 @@ public:
     UIManager& operator=(const UIManager&) = delete;
 
     // The object the groups live under (the game's UI canvas). Without one the
-    // manager makes a plain object at the root of the world.
+    // manager makes a canvas at the root of the world, drawn by the UI camera.
     void SetInstanceRoot(engine::Transform* root);
     engine::Transform* instanceRoot();
     // The registered component type put on every new group's object.

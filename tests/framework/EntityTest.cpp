@@ -16,12 +16,16 @@ using framework_test::TextOf;
 namespace {
 
 std::vector<std::string> g_steps;
+framework::EntityManager* g_manager = nullptr;
 
 class TestEntityLogic : public EntityLogic {
 public:
     STORY_COMPONENT(TestEntityLogic)
     TestEntityLogic() = default;
-    void OnInit(const std::any& u) override { Add("init", TextOf(u)); }
+    void OnInit(const std::any& u) override {
+        Add("init", TextOf(u));
+        if (TextOf(u) == "hide on init") g_manager->HideEntity(entity()->id());
+    }
     void OnShow(const std::any& u) override { Add("show", TextOf(u)); }
     void OnUpdate(float, float) override { Add("update", ""); }
     void OnHide(bool isShutdown, const std::any& u) override { Add(isShutdown ? "hide(shutdown)" : "hide", TextOf(u)); }
@@ -42,6 +46,7 @@ class EntityTest : public framework_test::FrameworkFixture {
 protected:
     EntityTest() {
         g_steps.clear();
+        g_manager = &entities();
         WritePrefab("Game/Res/Scene/scene_a.prefab", "scene_a");
         WritePrefab("Game/Res/Scene/scene_b.prefab", "scene_b");
         entities().AddEntityGroup("default");
@@ -137,6 +142,14 @@ TEST_F(EntityTest, IdHiddenWhileLoadingAndShownAgainShowsOnlyTheNewAsset) {
     ASSERT_TRUE(entities().HasEntity(3));
     EXPECT_EQ(entities().GetEntity(3)->gameObject()->name(), "scene_b(Clone)");
     EXPECT_EQ(shownEvents, (std::vector<std::string>{"3:new"}));
+}
+
+TEST_F(EntityTest, EntityHiddenByItsOwnInitIsNeitherShownNorAnnounced) {
+    Show(3, "scene_a", "hide on init");
+    engine().StepFrames(2);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"3.init:hide on init", "3.hide:-", "3.recycle"}));
+    EXPECT_FALSE(entities().HasEntity(3));
+    EXPECT_TRUE(shownEvents.empty());
 }
 
 TEST_F(EntityTest, HideAllLoadedHidesEveryShownEntity) {

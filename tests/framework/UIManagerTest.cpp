@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/Canvas.h"
 #include "framework/ui/UIFormEvents.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -101,6 +102,7 @@ TEST_F(UIManagerTest, FirstOpenLoadsInstantiatesInitialisesAndOpens) {
     EXPECT_TRUE(form->visible());
     EXPECT_EQ(form->group(), ui().GetUIGroup("default"));
     EXPECT_EQ(form->gameObject()->transform()->parent(), ui().GetUIGroup("default")->root()->transform());
+    EXPECT_TRUE(ui().instanceRoot()->gameObject()->GetComponent<engine::Canvas>());
     EXPECT_EQ(g_steps, (std::vector<std::string>{"Startui.init:data", "Startui.open:data", "Startui.depth(0,1) was 0",
                                                  "Startui.update"}));
 }
