@@ -3,22 +3,14 @@
 #include "framework/datatable/DataTableEvents.h"
 #include "framework/datatable/DataTableManager.h"
 #include "tests/framework/LogCapture.h"
+#include "tests/framework/SceneRow.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace framework;
 using framework_test::LogCapture;
+using framework_test::SceneRow;
 
 namespace {
-
-// A row shaped like the game's scene rows: the id, a text and an int column.
-struct SceneRow {
-    int Id = 0;
-    std::string Procedure;
-    int IsStory = 0;
-    bool ParseDataRow(DataRowFields& f) {
-        return f.Require(4) && f.ReadInt(1, Id) && f.ReadText(2, Procedure) && f.ReadInt(3, IsStory);
-    }
-};
 
 struct OtherRow {
     int Id = 0;
