@@ -117,6 +117,37 @@ TEST_F(ProcedureTest, ShutdownLeavesAndDestroysEveryProcedure) {
     EXPECT_EQ(g_steps.size(), 4u);
 }
 
+// Sums the frame times its update step is given.
+class Timing : public ProcedureBase {
+public:
+    void OnUpdate(ProcedureManager&, float elapsed, float realElapsed) override {
+        scaled += elapsed;
+        real += realElapsed;
+    }
+    double scaled = 0;
+    double real = 0;
+};
+
+TEST_F(ProcedureTest, UpdateGetsScaledAndRealFrameTimeAtAnyFrameLength) {
+    auto* timing = procedures().Add<Timing>("Timing");
+    procedures().Start("Timing");
+    auto& backend = static_cast<engine::HeadlessBackend&>(engine().backend());
+    fw().base().set_gameSpeed(0);
+    double total = 0;
+    for (double frame : {1.0 / 60, 0.1, 1.0}) {
+        SCOPED_TRACE(frame);
+        backend.SetFrameSeconds(frame);
+        engine().StepSeconds(3);
+        total += 3;
+        EXPECT_NEAR(timing->real, total, 1e-3);
+        EXPECT_EQ(timing->scaled, 0);
+    }
+    fw().base().set_gameSpeed(2);
+    engine().StepSeconds(1);
+    EXPECT_NEAR(timing->scaled, 2, 1e-3);
+    EXPECT_NEAR(procedures().currentTime(), 2, 1e-3);
+}
+
 TEST(ProcedureData, KeepsEachTypeAndFallsBackOnMissingOrMismatchedValues) {
     framework_test::LogCapture log;
     framework::ProcedureData data;
