@@ -81,7 +81,7 @@ private:
         Tween rise = Tween::DOLocalMoveY(sun, 3, 1.5f).SetEase(Ease::OutBack).OnComplete([transcript, sun] {
             transcript->Say("Sun", fmt::format("is up at y = {:.2f}", sun->localPosition().y));
         });
-        co_await WaitUntil([rise] { return !rise.IsActive(); });
+        co_await WaitUntil([&rise] { return !rise.IsActive(); });
         Say("A bird wakes up.");
         bird_->SetActive(true);
         co_await IE_Knock(3);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -97,9 +98,16 @@ inline WaitFor WaitRealtime(float seconds) { return {Sequence::WaitKind::Unscale
 inline WaitFor NextFrame() { return {Sequence::WaitKind::NextFrame, 0, {}}; }
 // Resumes at the end of this frame, after rendering.
 inline WaitFor EndOfFrame() { return {Sequence::WaitKind::EndOfFrame, 0, {}}; }
-// Checked once a frame from the next frame on.
-inline WaitFor WaitUntil(std::function<bool()> condition) {
-    return {Sequence::WaitKind::Until, 0, std::move(condition)};
+// Checked once a frame from the next frame on. The condition reaches the
+// sequence's locals by reference ([&done], [this]): they live in the sequence's
+// frame for as long as it waits. One that holds a copy of a local is refused,
+// because GCC 12 destroys such a copy twice inside a co_await expression (a
+// use-after-free that only the sanitizer build shows).
+template <class Condition>
+WaitFor WaitUntil(Condition&& condition) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<Condition>>,
+                  "WaitUntil: capture by reference ([&x] or [this]); a copied capture is destroyed twice in co_await");
+    return {Sequence::WaitKind::Until, 0, std::function<bool()>(std::forward<Condition>(condition))};
 }
 
 }  // namespace engine
