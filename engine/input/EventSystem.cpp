@@ -117,7 +117,7 @@ void EventSystem::ProcessPointerEvent(const InputEvent& e) {
             p.down = false;
             Release(data);
             if (isMouse) {
-                UpdateHover(data, hit);
+                UpdateHover(data, data.pointerCurrentRaycast.gameObject.get());
             } else {
                 ExitAll(data);
                 pointers_.erase(e.pointerId);

@@ -39,9 +39,6 @@ public:
     // What the event system knows of a pointer: null for a finger that is not down.
     const PointerEventData* GetPointerData(int pointerId) const;
 
-    // Sends the pointer events for one pointer input; the frame's input comes through here.
-    void ProcessPointerEvent(const InputEvent& e);
-
     void OnInput(Engine& engine) override;
     int order() const override { return kOrder; }
 
@@ -51,6 +48,8 @@ private:
         bool down = false;
     };
 
+    // Sends the pointer events for one of the frame's pointer inputs.
+    void ProcessPointerEvent(const InputEvent& e);
     void Press(PointerEventData& data);
     void Drag(PointerEventData& data);
     void Release(PointerEventData& data);

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Acceleration, Shake };
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Acceleration };
     static constexpr int kMousePointerId = -1;
 
     Kind kind = Kind::PointerMove;

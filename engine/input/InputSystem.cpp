@@ -28,8 +28,6 @@ void InputSystem::SetAcceleration(Vector3 acceleration) {
     Queue({.kind = InputEvent::Kind::Acceleration, .acceleration = acceleration});
 }
 
-void InputSystem::Shake() { Queue({.kind = InputEvent::Kind::Shake}); }
-
 void InputSystem::OnInput(Engine&) {
     // Events handed in while these are applied (by a handler, say) wait for the next frame.
     std::vector<InputEvent> batch;

@@ -24,9 +24,8 @@ public:
     void PointerUp(int pointerId, Vector2 screenPosition);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    // In g; the accelerometer system reports the sensor's (or a made-up shake's) readings itself.
     void SetAcceleration(Vector3 acceleration);
-    // One jolt of the accelerometer during the next frame (the desktop's shake).
-    void Shake();
     void Queue(const InputEvent& e) { queued_.push_back(e); }
 
     const PolledInput& state() const { return state_; }

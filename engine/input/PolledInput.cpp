@@ -15,7 +15,6 @@ void PolledInput::BeginFrame() {
     mouseDown_ = mouseUp_ = false;
     keysDown_.clear();
     keysUp_.clear();
-    jolt_ = {};
 }
 
 bool PolledInput::Apply(const InputEvent& e) {
@@ -26,7 +25,6 @@ bool PolledInput::Apply(const InputEvent& e) {
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp: return ApplyKey(e);
         case InputEvent::Kind::Acceleration: acceleration_ = e.acceleration; return true;
-        case InputEvent::Kind::Shake: jolt_ = {0, kShakeJolt, 0}; return true;
     }
     return false;
 }

@@ -29,15 +29,13 @@ public:
     bool keyDown(KeyCode k) const { return keysDown_.contains(k); }
     bool keyHeld(KeyCode k) const { return keysHeld_.contains(k); }
     bool keyUp(KeyCode k) const { return keysUp_.contains(k); }
-    Vector3 acceleration() const { return acceleration_ + jolt_; }
+    Vector3 acceleration() const { return acceleration_; }
 
     // Off: while one finger is down, further fingers are ignored until it lifts.
     bool multiTouchEnabled = true;
     // On: the first finger also presses and moves the mouse's left button, as
     // on a phone, so code that polls the mouse works with touches.
     bool simulateMouseWithTouches = true;
-    // How far a shake moves the accelerometer's y for one frame, in g.
-    static constexpr float kShakeJolt = 2.0f;
 
 private:
     bool ApplyPointer(const InputEvent& e);
@@ -57,7 +55,6 @@ private:
     Vector2 mousePosition_{};
     std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
     Vector3 acceleration_{};
-    Vector3 jolt_{};
 };
 
 }  // namespace engine

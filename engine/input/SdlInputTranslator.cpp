@@ -48,7 +48,6 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputSystem& input) {
         case SDL_FINGERUP: return TranslateFinger(e.tfinger, e.type, input);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return TranslateKey(e.key, input);
-        case SDL_SENSORUPDATE: return TranslateSensor(e.sensor, input);
         default: return false;
     }
 }
@@ -77,19 +76,9 @@ bool SdlInputTranslator::TranslateFinger(const SDL_TouchFingerEvent& f, Uint32 t
 bool SdlInputTranslator::TranslateKey(const SDL_KeyboardEvent& k, InputSystem& input) {
     if (k.repeat) return true;
     const bool press = k.type == SDL_KEYDOWN;
-    if (press && k.keysym.sym == kShakeKey) input.Shake();
     const KeyCode key = KeyFor(k.keysym.sym);
     if (key == KeyCode::None) return false;
     press ? input.KeyDown(key) : input.KeyUp(key);
-    return true;
-}
-
-bool SdlInputTranslator::TranslateSensor(const SDL_SensorEvent& s, InputSystem& input) {
-    SDL_Sensor* sensor = SDL_SensorFromInstanceID(s.which);
-    if (!sensor || SDL_SensorGetType(sensor) != SDL_SENSOR_ACCEL) return false;
-    // SDL reports m/s^2 with gravity pointing up; the game expects g with gravity pointing down.
-    const float g = SDL_STANDARD_GRAVITY;
-    input.SetAcceleration({-s.data[0] / g, -s.data[1] / g, -s.data[2] / g});
     return true;
 }
 

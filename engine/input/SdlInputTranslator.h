@@ -8,8 +8,7 @@
 //   from the mouse) are dropped, so one press is one pointer.
 // - Keys: Escape and Android's Back are KeyCode::Escape, Home and Android's
 //   Home are KeyCode::Home; letters, digits, Space, Return and arrows as named.
-// - The S key shakes the device, for machines without an accelerometer; a
-//   real accelerometer sets the acceleration in g, as phones report it.
+// The accelerometer is read by its own system, not through events.
 #include <SDL.h>
 
 #include <map>
@@ -20,8 +19,6 @@ namespace engine {
 
 class SdlInputTranslator {
 public:
-    static constexpr SDL_Keycode kShakeKey = SDLK_s;
-
     // The window's size in SDL's coordinates and in drawable pixels (they differ on high-density screens).
     void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     // Hands the event to `input` when it is input; false when it is not.
@@ -34,7 +31,6 @@ private:
     Vector2 FingerPixels(float x, float y) const;
     bool TranslateFinger(const SDL_TouchFingerEvent& f, Uint32 type, InputSystem& input);
     bool TranslateKey(const SDL_KeyboardEvent& k, InputSystem& input);
-    bool TranslateSensor(const SDL_SensorEvent& s, InputSystem& input);
 
     int windowWidth_ = 1280, windowHeight_ = 720;
     int pixelWidth_ = 1280, pixelHeight_ = 720;

@@ -171,18 +171,11 @@ TEST_F(PolledInputTest, KeyNamesRoundTrip) {
     EXPECT_EQ(KeyCodeFromName("Back"), KeyCode::None);
 }
 
-TEST_F(PolledInputTest, AccelerationHoldsAndAShakeIsOneFrameJolt) {
+TEST_F(PolledInputTest, AccelerationHoldsUntilSetAgain) {
     input_->SetAcceleration({0, -1, 0});
-    engine_.Step();
+    EXPECT_EQ(Input::acceleration(), Vector3(0, 0, 0)) << "applied in step 1";
+    engine_.StepFrames(3);
     EXPECT_EQ(Input::acceleration(), Vector3(0, -1, 0));
-    input_->Shake();
-    engine_.Step();
-    const float jolted = Input::acceleration().y;
-    engine_.Step();
-    const float after = Input::acceleration().y;
-    // The shake game fires when y rises by more than 1 from one frame to the next.
-    EXPECT_GT(jolted - -1.0f, 1.0f);
-    EXPECT_EQ(after, -1.0f);
 }
 
 TEST(PolledInputWithoutSystem, ReadsAsIdle) {

@@ -133,14 +133,4 @@ TEST_F(SdlInputTranslatorTest, KeysIncludingTheDeviceButtons) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
-TEST_F(SdlInputTranslatorTest, TheShakeKeyJoltsTheAccelerometerForOneFrame) {
-    const float before = Input::acceleration().y;
-    Feed(Key(SDL_KEYDOWN, SdlInputTranslator::kShakeKey));
-    engine_.Step();
-    EXPECT_GT(Input::acceleration().y - before, 1.0f);
-    Feed(Key(SDL_KEYUP, SdlInputTranslator::kShakeKey));
-    engine_.Step();
-    EXPECT_EQ(Input::acceleration().y, before);
-}
-
 }  // namespace
