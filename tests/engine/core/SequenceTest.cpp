@@ -122,6 +122,14 @@ public:
         Add("gave up but resumed");
     }
 
+    // A condition reaches the sequence's own locals, which live as long as it waits.
+    Sequence IE_WaitsForItsLocals() {
+        std::string note = "a note long enough to live on the heap, not inside the string";
+        int checks = 0;
+        co_await WaitUntil([&note, &checks] { return ++checks == 3 && !note.empty(); });
+        Add(note + " after " + std::to_string(checks) + " checks");
+    }
+
 protected:
     void OnDestroy() override { Add("owner destroyed"); }
 
@@ -283,6 +291,12 @@ TEST_P(Sequences, AConditionMayStopItsOwnSequenceAndStartAnother) {
     director->StartSequence(director->IE_GivesUpWhileWaiting(), "gives up");
     engine.StepSeconds(3);
     ExpectTimeline(log, {{"successor begin", f()}, {"successor end", grid(f() + 1)}, {"successor released", grid(f() + 1)}});
+}
+
+TEST_P(Sequences, AConditionReadsTheLocalsOfItsSequence) {
+    director->StartSequence(director->IE_WaitsForItsLocals());
+    engine.StepSeconds(5 * f());
+    ExpectTimeline(log, {{"a note long enough to live on the heap, not inside the string after 3 checks", 3 * f()}});
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, Sequences, ::testing::ValuesIn(coretest::kFrameLengths),
