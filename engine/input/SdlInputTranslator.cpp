@@ -1,32 +1,32 @@
 #include "engine/input/SdlInputTranslator.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
-void SdlInputTranslator::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
-    if (windowWidth <= 0 || windowHeight <= 0 || pixelWidth <= 0 || pixelHeight <= 0) {
-        Log::Warning("Input: window size {}x{} ({}x{} pixels) makes no sense; keeping {}x{}", windowWidth,
-                     windowHeight, pixelWidth, pixelHeight, windowWidth_, windowHeight_);
-        return;
-    }
-    windowWidth_ = windowWidth;
-    windowHeight_ = windowHeight;
-    pixelWidth_ = pixelWidth;
-    pixelHeight_ = pixelHeight;
+std::function<void(const SDL_Event&, Engine&)> SdlInputTranslator::MakeListener() {
+    auto translator = std::make_shared<SdlInputTranslator>();
+    return [translator](const SDL_Event& e, Engine& engine) {
+        if (InputSystem* input = engine.GetSystem<InputSystem>()) translator->Translate(e, *input);
+    };
 }
 
-Vector2 SdlInputTranslator::MousePixels(int x, int y) const {
-    // The centre of the pixel under the pointer, rows counted from the bottom.
-    const float sx = float(pixelWidth_) / float(windowWidth_);
-    const float sy = float(pixelHeight_) / float(windowHeight_);
-    return {(float(x) + 0.5f) * sx, float(pixelHeight_) - (float(y) + 0.5f) * sy};
+Vector2 SdlInputTranslator::MouseToPixels(int x, int y, int windowWidth, int windowHeight, int pixelWidth,
+                                          int pixelHeight) {
+    const float sx = float(pixelWidth) / float(std::max(1, windowWidth));
+    const float sy = float(pixelHeight) / float(std::max(1, windowHeight));
+    return {(float(x) + 0.5f) * sx, float(pixelHeight) - (float(y) + 0.5f) * sy};
 }
 
-Vector2 SdlInputTranslator::FingerPixels(float x, float y) const {
-    return {x * float(pixelWidth_), (1 - y) * float(pixelHeight_)};
+Vector2 SdlInputTranslator::MousePixels(int x, int y, Uint32 windowId) {
+    // Without a window (tests) points and pixels are taken to be the same.
+    int w = Screen::width(), h = Screen::height();
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+    return MouseToPixels(x, y, w, h, Screen::width(), Screen::height());
 }
 
 bool SdlInputTranslator::Translate(const SDL_Event& e, InputSystem& input) {
@@ -34,14 +34,14 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputSystem& input) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-            const Vector2 p = MousePixels(e.button.x, e.button.y);
+            const Vector2 p = MousePixels(e.button.x, e.button.y, e.button.windowID);
             e.type == SDL_MOUSEBUTTONDOWN ? input.PointerDown(InputEvent::kMousePointerId, p)
                                           : input.PointerUp(InputEvent::kMousePointerId, p);
             return true;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-            input.PointerMove(InputEvent::kMousePointerId, MousePixels(e.motion.x, e.motion.y));
+            input.PointerMove(InputEvent::kMousePointerId, MousePixels(e.motion.x, e.motion.y, e.motion.windowID));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -54,7 +54,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputSystem& input) {
 
 bool SdlInputTranslator::TranslateFinger(const SDL_TouchFingerEvent& f, Uint32 type, InputSystem& input) {
     if (f.touchId == SDL_MOUSE_TOUCHID) return false;
-    const Vector2 p = FingerPixels(f.x, f.y);
+    const Vector2 p{f.x * float(Screen::width()), (1 - f.y) * float(Screen::height())};
     if (type == SDL_FINGERDOWN) {
         int id = 0;
         while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& kv) { return kv.second == id; })) ++id;
@@ -75,10 +75,9 @@ bool SdlInputTranslator::TranslateFinger(const SDL_TouchFingerEvent& f, Uint32 t
 
 bool SdlInputTranslator::TranslateKey(const SDL_KeyboardEvent& k, InputSystem& input) {
     if (k.repeat) return true;
-    const bool press = k.type == SDL_KEYDOWN;
     const KeyCode key = KeyFor(k.keysym.sym);
     if (key == KeyCode::None) return false;
-    press ? input.KeyDown(key) : input.KeyUp(key);
+    k.type == SDL_KEYDOWN ? input.KeyDown(key) : input.KeyUp(key);
     return true;
 }
 

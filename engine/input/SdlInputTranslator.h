@@ -1,7 +1,7 @@
 #pragma once
 // Turns SDL's input events into input-system calls, for the window backend.
 // - Mouse: the left button is pointer -1; positions come in window points and
-//   leave as pixels with (0,0) at the bottom left.
+//   leave as pixels of the drawn picture (Screen) with (0,0) at the bottom left.
 // - Fingers: SDL's finger ids become small ids from 0, the lowest free one
 //   first; positions are fractions of the window.
 // - Events SDL makes up from the other kind (a mouse from a finger, a finger
@@ -11,29 +11,33 @@
 // The accelerometer is read by its own system, not through events.
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/input/InputSystem.h"
 
 namespace engine {
 
+class Engine;
+
 class SdlInputTranslator {
 public:
-    // The window's size in SDL's coordinates and in drawable pixels (they differ on high-density screens).
-    void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     // Hands the event to `input` when it is input; false when it is not.
     bool Translate(const SDL_Event& e, InputSystem& input);
 
+    // For the window backend's event listener: a translator feeding the engine's input system.
+    static std::function<void(const SDL_Event&, Engine&)> MakeListener();
+
     static KeyCode KeyFor(SDL_Keycode key);
+    // A mouse position in window points as a pixel of a picture drawn over the whole window;
+    // the pixel's centre, rows counted from the bottom. Points and pixels differ on dense screens.
+    static Vector2 MouseToPixels(int x, int y, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
 private:
-    Vector2 MousePixels(int x, int y) const;
-    Vector2 FingerPixels(float x, float y) const;
+    static Vector2 MousePixels(int x, int y, Uint32 windowId);
     bool TranslateFinger(const SDL_TouchFingerEvent& f, Uint32 type, InputSystem& input);
     bool TranslateKey(const SDL_KeyboardEvent& k, InputSystem& input);
 
-    int windowWidth_ = 1280, windowHeight_ = 720;
-    int pixelWidth_ = 1280, pixelHeight_ = 720;
     std::map<SDL_FingerID, int> fingers_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
+#include "engine/render/Screen.h"
 
 using namespace engine;
 
@@ -64,23 +65,25 @@ TEST_F(SdlInputTranslatorTest, MousePositionsArePixelsFromTheBottomLeft) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {1280, 720, 1280, 720, 0, 0, {0.5f, 719.5f}},   // top left pixel
+        {1280, 720, 1280, 720, 0, 0, {0.5f, 719.5f}},  // top left pixel
         {1280, 720, 1280, 720, 1279, 719, {1279.5f, 0.5f}},
-        {640, 360, 1280, 720, 320, 180, {641, 359}},     // a high-density screen: two pixels a point
+        {640, 360, 1280, 720, 320, 180, {641, 359}},  // a dense screen: two pixels a point
+        {0, 0, 1280, 720, 0, 0, {640, 360}},          // a window of no size divides by nothing
     };
-    for (const Case& c : cases) {
-        translator.SetWindowSize(c.windowW, c.windowH, c.pixelW, c.pixelH);
-        Feed(Mouse(SDL_MOUSEMOTION, c.x, c.y));
-        engine_.Step();
-        EXPECT_EQ(Input::mousePosition(), Vector3(c.expected)) << c.x << "," << c.y;
-    }
-    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 0, 0));
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlInputTranslator::MouseToPixels(c.x, c.y, c.windowW, c.windowH, c.pixelW, c.pixelH), c.expected)
+            << c.x << "," << c.y << " in " << c.windowW << "x" << c.windowH;
+
+    Screen::SetSize(1280, 720);
+    Feed(Mouse(SDL_MOUSEMOTION, 100, 20));
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 100, 20));
     engine_.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(100.5f, 699.5f, 0));
 }
 
 TEST_F(SdlInputTranslatorTest, FingersGetSmallIdsAndPixelPositions) {
-    translator.SetWindowSize(640, 360, 1280, 720);
+    Screen::SetSize(1280, 720);
     Feed(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f));
     Feed(Finger(SDL_FINGERDOWN, 42, 0.5f, 1.0f));
     engine_.Step();
@@ -131,6 +134,17 @@ TEST_F(SdlInputTranslatorTest, KeysIncludingTheDeviceButtons) {
     Feed(Key(SDL_KEYUP, SDLK_AC_BACK));
     engine_.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST_F(SdlInputTranslatorTest, TheBackendsListenerFeedsTheEnginesInput) {
+    auto listener = SdlInputTranslator::MakeListener();
+    listener(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), engine_);
+    engine_.Step();
+    EXPECT_EQ(Input::touchCount(), 1);
+
+    Engine bare(std::make_unique<HeadlessBackend>());
+    listener(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), bare);  // an engine without input: nothing to feed
+    bare.Step();
 }
 
 }  // namespace
