@@ -5,55 +5,70 @@
 namespace engine {
 
 namespace {
-constexpr float kJoinStep = kPi / 10;  // largest angle of one join segment
+constexpr float kJoinStep = kPi / 10;  // largest angle of one segment of a round join
+// Turns gentler than this share one mitred edge, so smooth strokes have no
+// seams or overlaps; sharper ones get a round join.
+const float kMiterCos = std::cos(35 * kDeg2Rad);
 
-Vector2 LeftNormal(Vector2 from, Vector2 to) {
-    const Vector2 d = (to - from).normalized();
-    return {-d.y, d.x};
-}
+Vector2 LeftNormal(Vector2 d) { return {-d.y, d.x}; }
+float AngleOf(Vector2 v) { return std::atan2(v.y, v.x); }
 
 int AddVertex(MeshData& m, Vector2 p, Color c) {
     m.vertices.push_back({p, c, {}});
     return int(m.vertices.size()) - 1;
 }
 
-// A fan round `p` from direction angle a0 through `sweep` radians.
-void AddFan(MeshData& m, const PolylinePoint& p, float a0, float sweep, int segments) {
-    const float r = p.width / 2;
-    const int centre = AddVertex(m, p.position, p.color);
-    int prev = AddVertex(m, p.position + Vector2{std::cos(a0), std::sin(a0)} * r, p.color);
+// The stroke's two edges where one segment ends and the next begins.
+struct Edges {
+    Vector2 inLeft, inRight;    // end of the segment arriving here
+    Vector2 outLeft, outRight;  // start of the segment leaving here
+};
+
+// A fan round `centre` from `from` to `to` (both as far from it), turning by `sweep`.
+void AddFan(MeshData& m, Vector2 centre, Vector2 from, Vector2 to, float sweep, Color c, int segments) {
+    const float r = (from - centre).magnitude();
+    const float a0 = AngleOf(from - centre);
+    const int hub = AddVertex(m, centre, c);
+    int prev = AddVertex(m, from, c);
     for (int i = 1; i <= segments; ++i) {
         const float a = a0 + sweep * float(i) / float(segments);
-        const int next = AddVertex(m, p.position + Vector2{std::cos(a), std::sin(a)} * r, p.color);
-        m.indices.insert(m.indices.end(), {centre, prev, next});
+        const Vector2 p = i == segments ? to : centre + Vector2{std::cos(a), std::sin(a)} * r;
+        const int next = AddVertex(m, p, c);
+        m.indices.insert(m.indices.end(), {hub, prev, next});
         prev = next;
     }
 }
 
-float AngleOf(Vector2 v) { return std::atan2(v.y, v.x); }
-
-void AddSegment(MeshData& m, const PolylinePoint& a, const PolylinePoint& b) {
-    const Vector2 n = LeftNormal(a.position, b.position);
-    const int i0 = AddVertex(m, a.position + n * (a.width / 2), a.color);
-    const int i1 = AddVertex(m, a.position - n * (a.width / 2), a.color);
-    const int i2 = AddVertex(m, b.position - n * (b.width / 2), b.color);
-    const int i3 = AddVertex(m, b.position + n * (b.width / 2), b.color);
-    m.indices.insert(m.indices.end(), {i0, i1, i2, i0, i2, i3});
-}
-
-// Fills the notch on the outer side of the turn at `p`.
-void AddJoin(MeshData& m, Vector2 before, const PolylinePoint& p, Vector2 after) {
-    const Vector2 d0 = (p.position - before).normalized();
-    const Vector2 d1 = (after - p.position).normalized();
-    const float cross = d0.x * d1.y - d0.y * d1.x;
-    if (std::fabs(cross) < 1e-6f && Vector2::Dot(d0, d1) > 0) return;  // straight on
-    // A left turn opens on the right, so the fan goes from one right normal to the next.
-    const float side = cross > 0 ? -1.0f : 1.0f;
-    const float a0 = AngleOf(Vector2{-d0.y, d0.x} * side);
-    float sweep = AngleOf(Vector2{-d1.y, d1.x} * side) - a0;
+Edges EdgesAt(MeshData& m, const std::vector<PolylinePoint>& pts, size_t i) {
+    const PolylinePoint& p = pts[i];
+    const float h = p.width / 2;
+    const Vector2 dIn = i > 0 ? (p.position - pts[i - 1].position).normalized() : Vector2{};
+    const Vector2 dOut = i + 1 < pts.size() ? (pts[i + 1].position - p.position).normalized() : dIn;
+    const Vector2 nIn = LeftNormal(i > 0 ? dIn : dOut), nOut = LeftNormal(dOut);
+    const float cosTurn = Vector2::Dot(i > 0 ? dIn : dOut, dOut);
+    if (cosTurn >= kMiterCos) {
+        const Vector2 miter = (nIn + nOut).normalized();
+        const Vector2 offset = miter * (h / std::max(0.5f, Vector2::Dot(miter, nIn)));
+        return {p.position + offset, p.position - offset, p.position + offset, p.position - offset};
+    }
+    Edges e{p.position + nIn * h, p.position - nIn * h, p.position + nOut * h, p.position - nOut * h};
+    // A left turn opens on the right: fill from the arriving right edge to the leaving one.
+    const bool left = dIn.x * dOut.y - dIn.y * dOut.x > 0;
+    float sweep = AngleOf(nOut) - AngleOf(nIn);
     while (sweep > kPi) sweep -= 2 * kPi;
     while (sweep < -kPi) sweep += 2 * kPi;
-    AddFan(m, p, a0, sweep, std::max(1, int(std::ceil(std::fabs(sweep) / kJoinStep))));
+    const int segments = std::max(1, int(std::ceil(std::fabs(sweep) / kJoinStep)));
+    if (left) AddFan(m, p.position, e.inRight, e.outRight, sweep, p.color, segments);
+    else AddFan(m, p.position, e.inLeft, e.outLeft, sweep, p.color, segments);
+    return e;
+}
+
+void AddSegment(MeshData& m, const Edges& a, Color ca, const Edges& b, Color cb) {
+    const int i0 = AddVertex(m, a.outLeft, ca);
+    const int i1 = AddVertex(m, a.outRight, ca);
+    const int i2 = AddVertex(m, b.inRight, cb);
+    const int i3 = AddVertex(m, b.inLeft, cb);
+    m.indices.insert(m.indices.end(), {i0, i1, i2, i0, i2, i3});
 }
 
 std::vector<PolylinePoint> WithoutRepeats(const std::vector<PolylinePoint>& points) {
@@ -67,13 +82,15 @@ std::vector<PolylinePoint> WithoutRepeats(const std::vector<PolylinePoint>& poin
 void AppendPolyline(MeshData& out, const std::vector<PolylinePoint>& points, int capSegments) {
     const std::vector<PolylinePoint> pts = WithoutRepeats(points);
     if (pts.size() < 2) return;
-    for (size_t i = 0; i + 1 < pts.size(); ++i) AddSegment(out, pts[i], pts[i + 1]);
-    for (size_t i = 1; i + 1 < pts.size(); ++i) AddJoin(out, pts[i - 1].position, pts[i], pts[i + 1].position);
+    std::vector<Edges> edges;
+    edges.reserve(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) edges.push_back(EdgesAt(out, pts, i));
+    for (size_t i = 0; i + 1 < pts.size(); ++i) AddSegment(out, edges[i], pts[i].color, edges[i + 1], pts[i + 1].color);
     if (capSegments <= 0) return;
-    const Vector2 n0 = LeftNormal(pts[0].position, pts[1].position);
-    AddFan(out, pts.front(), AngleOf(n0), kPi, capSegments);
-    const Vector2 n1 = LeftNormal(pts[pts.size() - 2].position, pts.back().position);
-    AddFan(out, pts.back(), AngleOf(-n1), kPi, capSegments);
+    // Counter-clockwise from the left edge round the back of the start, and from the right edge round the end.
+    const PolylinePoint &first = pts.front(), &last = pts.back();
+    AddFan(out, first.position, edges.front().outLeft, edges.front().outRight, kPi, first.color, capSegments);
+    AddFan(out, last.position, edges.back().inRight, edges.back().inLeft, kPi, last.color, capSegments);
 }
 
 }  // namespace engine
