@@ -33,7 +33,8 @@ Camera* Physics2DRaycaster::eventCamera() const { return GetComponent<Camera>();
 void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Camera* cam = eventCamera();
     if (!cam) {
-        Log::Warning("Physics2DRaycaster on '{}' has no Camera beside it, so it hits nothing", name());
+        if (!warnedNoCamera_) Log::Warning("Physics2DRaycaster on '{}' has no Camera beside it, so it hits nothing", name());
+        warnedNoCamera_ = true;
         return;
     }
     const CameraView view = cam->view();

@@ -26,6 +26,8 @@ protected:
 
 private:
     RaycastResult HitOn(GameObject* go, Vector2 world, const PointerEventData& eventData, float cameraZ);
+
+    bool warnedNoCamera_ = false;  // said once, not on every pointer move
 };
 
 }  // namespace engine
