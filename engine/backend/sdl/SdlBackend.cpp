@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/input/SdlInputTranslator.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -21,11 +22,10 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 }
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& title, int width, int height) {
+SdlBackend::SdlBackend(const std::string& title, int width, int height)
+    : listener_(SdlInputTranslator::MakeListener()) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error("Cannot start the display: {}", SDL_GetError());
         return;

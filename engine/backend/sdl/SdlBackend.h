@@ -38,8 +38,9 @@ public:
     bool QuitRequested() const override { return quit_; }
     bool headless() const override { return false; }
 
-    // Every event the window receives is handed here too; the input layer's
-    // translator listens to turn mouse, touch and keys into the game's input.
+    // Every event the window receives is handed to the listener: by default
+    // the input layer's translator, which turns mouse, touch and keys into the
+    // game's input. Another listener (a recorder) should pass events on to it.
     using EventListener = std::function<void(const SDL_Event&, Engine&)>;
     void SetEventListener(EventListener listener) { listener_ = std::move(listener); }
 
