@@ -11,21 +11,17 @@ namespace engine {
 
 void LineRenderer::set_positionCount(int count) { positions_.resize(size_t(std::max(0, count))); }
 
-void LineRenderer::SetPosition(int index, Vector3 p) {
-    if (index < 0 || index >= positionCount()) {
-        Log::Error("LineRenderer '{}': position {} is outside its {} points", name(), index, positionCount());
-        return;
-    }
-    positions_[size_t(index)] = p;
+bool LineRenderer::HasPosition(int index) const {
+    if (index >= 0 && index < positionCount()) return true;
+    Log::Error("LineRenderer '{}': position {} is outside its {} points", name(), index, positionCount());
+    return false;
 }
 
-Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) {
-        Log::Error("LineRenderer '{}': position {} is outside its {} points", name(), index, positionCount());
-        return {};
-    }
-    return positions_[size_t(index)];
+void LineRenderer::SetPosition(int index, Vector3 p) {
+    if (HasPosition(index)) positions_[size_t(index)] = p;
 }
+
+Vector3 LineRenderer::GetPosition(int index) const { return HasPosition(index) ? positions_[size_t(index)] : Vector3{}; }
 
 bool LineRenderer::BuildWorldMesh(MeshData& out, const Texture*& texture) {
     if (positions_.size() < 2) return false;

@@ -36,6 +36,8 @@ protected:
     LineRenderer(const LineRenderer&) = default;
 
 private:
+    bool HasPosition(int index) const;  // logs when not
+
     std::vector<Vector3> positions_;
 };
 

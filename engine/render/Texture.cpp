@@ -34,6 +34,18 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded) {
     return tex;
 }
 
+// Takes a freshly loaded picture (null when loading failed) and frees it.
+std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, const std::string& name) {
+    if (!loaded) {
+        Log::Error("Cannot load picture '{}': {}", name, IMG_GetError());
+        return nullptr;
+    }
+    auto tex = FromSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (!tex) Log::Error("Cannot convert picture '{}': {}", name, SDL_GetError());
+    return tex;
+}
+
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
@@ -54,29 +66,11 @@ Texture::Texture(int width, int height, Color fill)
     }
 }
 
-std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("Cannot load picture '{}': {}", path, IMG_GetError());
-        return nullptr;
-    }
-    auto tex = FromSurface(loaded);
-    SDL_FreeSurface(loaded);
-    if (!tex) Log::Error("Cannot convert picture '{}': {}", path, SDL_GetError());
-    return tex;
-}
+std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) { return Adopt(IMG_Load(path.c_str()), path); }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(const std::vector<uint8_t>& bytes, const std::string& nameForLog) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!loaded) {
-        Log::Error("Cannot read picture '{}': {}", nameForLog, IMG_GetError());
-        return nullptr;
-    }
-    auto tex = FromSurface(loaded);
-    SDL_FreeSurface(loaded);
-    if (!tex) Log::Error("Cannot convert picture '{}': {}", nameForLog, SDL_GetError());
-    return tex;
+    return Adopt(rw ? IMG_Load_RW(rw, 1) : nullptr, nameForLog);
 }
 
 Color Texture::GetPixel(int x, int y) const {
