@@ -6,7 +6,7 @@
 // crash never leaves it half written (AtomicFile.h).
 //
 // Changes are kept in memory and written at most once per frame: the frame
-// loop calls Flush at the end of every frame (SettingsFlushSystem), Save
+// loop calls Flush at the end of every frame (the Framework does), Save
 // writes at once. A write that fails (disk full, read-only folder) is logged,
 // keeps every value in memory and is tried again a little later.
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "framework/settings/AtomicFile.h"
 #include "framework/settings/SettingsFile.h"
-#include "framework/settings/SettingsFlushSystem.h"
+#include "framework/Framework.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/framework/TempFolder.h"
 
@@ -197,8 +197,8 @@ TEST_F(SettingsStoreTest, ValuesOutsideTheirTypeMakeTheFileDamaged) {
 // of that frame, and not at all in frames that change nothing.
 TEST_F(SettingsStoreTest, WritesAreCoalescedToOnePerFrame) {
     engine::Engine e(std::make_unique<engine::HeadlessBackend>(1.0 / 60));
-    SettingsStore store(folder.path());
-    e.AddSystem<SettingsFlushSystem>(store);
+    auto* fw = e.AddSystem<framework::Framework>(framework::FrameworkConfig{nullptr, folder.path()});
+    SettingsStore& store = fw->settings();
 
     for (int i = 0; i < 50; ++i) store.SetInt("k" + std::to_string(i), i);
     EXPECT_FALSE(std::filesystem::exists(file()));
