@@ -92,7 +92,7 @@ void RenderSystem::ScreenScale(float& sx, float& sy) const {
 }
 
 void RenderSystem::OnRender(Engine& engine) {
-    RenderFrame(engine.world());
+    if (drawEveryFrame) RenderFrame(engine.world());
     if (cache_) cache_->EndFrame();
 }
 

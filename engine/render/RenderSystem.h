@@ -36,6 +36,8 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void OnRender(Engine& engine) override;
+    // Off: frames are drawn only when asked for (screenshots, camera captures).
+    bool drawEveryFrame = true;
     int order() const override { return 1000; }  // after anything else that draws
 
     // Draws the whole frame of `world` now, as the frame loop does.
