@@ -283,8 +283,8 @@ void EngineDemoScene::BuildInterface(World& world) {
     starText_ = AddText(world, score, "count", "× 0", 48, Hex("#F4A300"), TextAnchor::MiddleCenter, {36, 0});
     starText_->bold = true;
 
-    RectTransform* caption = UiBox(world, "caption", top, {0.5f, 0}, {0, 22}, {780, 124});
-    AddImage(caption, Panel({780, 124}, 44, white, Hex("#6EC6FF"), 6), false);
+    RectTransform* caption = UiBox(world, "caption", top, {0.5f, 0}, {0, 22}, {660, 124});
+    AddImage(caption, Panel({660, 124}, 44, white, Hex("#6EC6FF"), 6), false);
     AddText(world, caption, "caption.text",
             "点一点<color=#FF4D6D>气球</color>，拖一拖<color=#2F80ED>皮球</color>！\n"
             "Tap the <color=#FF4D6D>balloon</color> and drag the <color=#2F80ED>ball</color>!",

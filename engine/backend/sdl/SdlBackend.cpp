@@ -54,6 +54,9 @@ SdlBackend::~SdlBackend() {
     if (window_) SDL_DestroyWindow(window_);
     SDL_EnableScreenSaver();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    // The last user of SDL also lets go of what SDL keeps for the whole
+    // program (its session-bus link for the screensaver).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 double SdlBackend::NextFrameDelta() {

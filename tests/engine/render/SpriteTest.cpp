@@ -85,7 +85,35 @@ protected:
     GreenSquare(const GreenSquare&) = default;
 };
 
+// A source whose triangles name vertices it does not have.
+class BrokenMesh : public Component, public MeshSource {
+public:
+    STORY_COMPONENT(BrokenMesh)
+    BrokenMesh() = default;
+    bool BuildLocalMesh(MeshData& out, const Texture*&) override {
+        out.AddQuad({-1, -1, 2, 2}, {1, 0, 0, 1});
+        out.indices.push_back(99);
+        return true;
+    }
+
+protected:
+    BrokenMesh(const BrokenMesh&) = default;
+};
+
 using MeshRendering = RenderFixture;
+
+TEST_F(MeshRendering, AFaultyMeshIsLoggedAndSkipped) {
+    GameObject* go = world().CreateGameObject("broken");
+    go->AddComponent<BrokenMesh>();
+    go->AddComponent<MeshRenderer>();
+    AddSquare("fine", {3, 0, 0}, {0, 0, 1, 1});
+    Log::ClearRecent();
+    auto shot = Frame();
+    ExpectColor(At(*shot, *camera_, {0, 0, 0}), Color::black());
+    ExpectColor(At(*shot, *camera_, {3, 0, 0}), {0, 0, 1});
+    ASSERT_FALSE(Log::Recent().empty());
+    EXPECT_EQ(Log::Recent().back().level, LogLevel::Error);
+}
 
 TEST_F(MeshRendering, MeshRendererDrawsItsSourceWhereItsObjectIs) {
     GameObject* go = world().CreateGameObject("rig");
