@@ -26,7 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-jobs=$(nproc)
+jobs=${STORY_JOBS:-$(nproc)}  # STORY_JOBS limits a build that shares the machine
 for preset in "$@"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
