@@ -77,6 +77,8 @@ int RunEngineDemo(const EngineDemoOptions& options) {
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<AnimationSystem>();
     RenderSystem* render = window ? engine.AddSystem<RenderSystem>(window) : engine.AddSystem<RenderSystem>();
+    // Smooth edges cost four times the drawing; headless runs only pay for the screenshot.
+    render->set_supersample(headless ? 1 : 2);
 
     EngineDemoScene scene;
     scene.Build(engine.world());
@@ -89,6 +91,7 @@ int RunEngineDemo(const EngineDemoOptions& options) {
         engine.Step();
     }
     Log::Info("Engine demonstration ran {} frames; {} stars won", engine.time().frameCount, scene.stars());
-    if (!options.screenshot.empty() && !render->SaveScreenshot(engine.world(), options.screenshot)) return 1;
-    return 0;
+    if (options.screenshot.empty()) return 0;
+    render->set_supersample(2);
+    return render->SaveScreenshot(engine.world(), options.screenshot) ? 0 : 1;
 }

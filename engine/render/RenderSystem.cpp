@@ -56,6 +56,7 @@ RenderSystem::RenderSystem(SDL_Renderer* windowRenderer) {
 }
 
 RenderSystem::~RenderSystem() {
+    DropFrame();
     batch_.reset();
     cache_.reset();
     if (surface_) {
@@ -73,6 +74,7 @@ void RenderSystem::Attach(SDL_Renderer* renderer) {
 void RenderSystem::EnsureScreen() {
     if (renderer_ && !surface_) return;  // a window: its backend keeps Screen in step
     if (surface_ && surface_->w == Screen::width() && surface_->h == Screen::height()) return;
+    DropFrame();
     batch_.reset();
     cache_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -84,11 +86,53 @@ void RenderSystem::EnsureScreen() {
     Attach(r);
 }
 
+void RenderSystem::MeasureOutput() {
+    // The software renderer reports the size of whatever it draws into, so ask with no target set.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
+        outputWidth_ = Screen::width();
+        outputHeight_ = Screen::height();
+    }
+}
+
 void RenderSystem::ScreenScale(float& sx, float& sy) const {
-    int w = Screen::width(), h = Screen::height();
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    sx = float(w) / float(Screen::width());
-    sy = float(h) / float(Screen::height());
+    sx = float(outputWidth_ * supersample_) / float(Screen::width());
+    sy = float(outputHeight_ * supersample_) / float(Screen::height());
+}
+
+void RenderSystem::set_supersample(int factor) {
+    supersample_ = std::clamp(factor, 1, 4);
+    DropFrame();
+}
+
+void RenderSystem::DropFrame() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+}
+
+SDL_Texture* RenderSystem::ScreenTarget() {
+    if (supersample_ == 1 || !renderer_) return nullptr;
+    const int w = outputWidth_, h = outputHeight_;
+    int fw = 0, fh = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    if (frame_ && fw == w * supersample_ && fh == h * supersample_) return frame_;
+    DropFrame();
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w * supersample_,
+                               h * supersample_);
+    if (!frame_) {
+        Log::Error("Cannot draw the screen at {} times its size ({}); drawing it directly", supersample_, SDL_GetError());
+        supersample_ = 1;
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return frame_;
+}
+
+void RenderSystem::Resolve() {
+    if (!frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
 void RenderSystem::OnRender(Engine& engine) {
@@ -131,12 +175,14 @@ void RenderSystem::RenderFrame(World& world) {
     EnsureScreen();
     if (!renderer_) return;
     batch_->ResetCounts();
+    MeasureOutput();
     const FrameContent content = Collect(world);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, ScreenTarget());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (Camera* cam : CamerasByDepth(world)) DrawCamera(*cam, content);
     DrawUnownedUI(content);
+    Resolve();
     drawCalls_ = batch_->drawCalls();
     triangles_ = batch_->triangles();
 }
@@ -144,12 +190,14 @@ void RenderSystem::RenderFrame(World& world) {
 void RenderSystem::RenderCamera(Camera& camera) {
     EnsureScreen();
     if (!renderer_ || !camera.gameObject() || !camera.gameObject()->world()) return;
+    MeasureOutput();
     DrawCamera(camera, Collect(*camera.gameObject()->world()));
+    if (!camera.targetTexture) Resolve();
 }
 
 void RenderSystem::DrawCamera(Camera& camera, const FrameContent& content) {
     RenderTexture* rt = camera.targetTexture;
-    SDL_Texture* target = rt ? cache_->Target(*rt) : nullptr;
+    SDL_Texture* target = rt ? cache_->Target(*rt) : ScreenTarget();
     if (rt && !target) return;
     SDL_SetRenderTarget(renderer_, target);
     float sx = 1, sy = 1;
@@ -163,12 +211,13 @@ void RenderSystem::DrawCamera(Camera& camera, const FrameContent& content) {
                                  rt->width() * 4) != 0)
             Log::Error("Reading back camera '{}' failed: {}", camera.name(), SDL_GetError());
         rt->Apply();
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, ScreenTarget());
     }
 }
 
 void RenderSystem::DrawUnownedUI(const FrameContent& content) {
     if (std::find(content.uiCamera.begin(), content.uiCamera.end(), nullptr) == content.uiCamera.end()) return;
+    SDL_SetRenderTarget(renderer_, ScreenTarget());
     float sx = 1, sy = 1;
     ScreenScale(sx, sy);
     DrawView(CameraView::Default(Screen::width(), Screen::height()), sx, sy, nullptr, content, false, nullptr);

@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -49,6 +50,11 @@ public:
     // Draws the current frame and writes it as PNG; false (logged) on failure.
     bool SaveScreenshot(World& world, const std::string& path);
 
+    // Draws the screen at `factor` times its size and scales it down, which
+    // smooths the edges of shapes (4 samples a pixel at 2); 1 draws directly.
+    void set_supersample(int factor);
+    int supersample() const { return supersample_; }
+
     bool offscreen() const { return surface_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
     int drawCalls() const { return drawCalls_; }
@@ -69,12 +75,21 @@ private:
     void DrawView(const CameraView& view, float scaleX, float scaleY, const Color* clear,
                   const FrameContent& content, bool world, const Camera* uiCamera);
     void Submit(DrawItem& item, const Material& material, const CameraView::Affine& toPixels);
+    void MeasureOutput();
     void ScreenScale(float& sx, float& sy) const;
+    // Where screen cameras draw: the window or picture itself, or the larger frame.
+    SDL_Texture* ScreenTarget();
+    // Scales the larger frame down onto the screen.
+    void Resolve();
+    void DropFrame();
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> cache_;
     std::unique_ptr<GeometryBatch> batch_;
+    int supersample_ = 1;
+    SDL_Texture* frame_ = nullptr;  // supersampled screen
+    int outputWidth_ = 1, outputHeight_ = 1;  // of the window or picture, in pixels
     int drawCalls_ = 0;
     int triangles_ = 0;
 };

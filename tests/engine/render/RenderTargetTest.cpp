@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "RenderFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
@@ -74,6 +76,28 @@ TEST_F(RenderTargets, OffscreenPictureFollowsTheScreenSize) {
     auto shot = Frame();
     EXPECT_EQ(shot->width(), 200);
     EXPECT_EQ(shot->height(), 100);
+}
+
+TEST_F(RenderTargets, SupersamplingSmoothsEdgesAndKeepsColours) {
+    SpriteRenderer* square = AddSquare("diamond", {0, 0, 0}, Color::white(), 4);
+    square->transform()->SetLocalEulerAngles({0, 0, 45});
+    auto edgeShades = [&] {
+        auto shot = Frame();
+        std::set<int> shades;
+        for (const Color32& c : shot->GetPixels32()) shades.insert(c.r);
+        return shades.size();
+    };
+    EXPECT_EQ(edgeShades(), 2u);  // black and white only
+    render_->set_supersample(2);
+    EXPECT_GT(edgeShades(), 3u);
+    auto shot = Frame();
+    EXPECT_EQ(shot->width(), kWidth);
+    ExpectColor(At(*shot, *camera_, {0, 0, 0}), Color::white());
+    ExpectColor(shot->GetPixel(2, 2), Color::black());
+    // A camera drawn on demand reaches the screen too.
+    camera_->backgroundColor = {0, 0, 1, 1};
+    camera_->Render();
+    ExpectColor(render_->CaptureScreen()->GetPixel(2, 2), {0, 0, 1});
 }
 
 TEST_F(RenderTargets, LineRunsThroughItsPointsWithoutGapsAtTheJoins) {
