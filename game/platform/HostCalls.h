@@ -1,0 +1,34 @@
+#pragma once
+// Every call the game makes (or, without a host activity, would make) into
+// the native host, with the time it was made: analytics events, the exit
+// confirmation, gallery scans. Tests and the automation protocol read it back.
+#include <nlohmann/json_fwd.hpp>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+struct HostCall {
+    double time = 0;    // game time
+    std::string call;   // host method: "AdjustEvent", "showExitConfirm", "ScanFile"
+    std::string key;    // the event constant's name, or the scanned file
+    std::string token;  // the event token; empty for the other calls
+};
+
+nlohmann::json ToJson(const HostCall& call);
+
+class HostCalls {
+public:
+    void Record(std::string call, std::string key, std::string token);
+    // Calls since the start, numbered from 0; the oldest are dropped past a few thousand.
+    std::vector<HostCall> Since(size_t index) const;
+    size_t count() const { return first_ + calls_.size(); }
+
+private:
+    std::deque<HostCall> calls_;
+    size_t first_ = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+// The game's platform service on the entry object: the bridge to the native
+// host, and at start a line saying whether the screen is tablet-shaped.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Game {
+
+class XPhoneFun;
+
+class Plantform : public engine::Component {
+public:
+    STORY_COMPONENT(Plantform)
+    Plantform() = default;
+
+    // The bridge on the same object, added the first time.
+    XPhoneFun* sdk();
+
+    // The ratio of the longer to the shorter side lies in the tablet band.
+    static bool IsTabletShaped(int width, int height);
+
+protected:
+    Plantform(const Plantform&) : Component() {}
+    void Start() override;
+
+private:
+    engine::WeakRef<XPhoneFun> _sdk;
+};
+
+}  // namespace Game

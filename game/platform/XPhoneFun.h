@@ -1,0 +1,49 @@
+#pragma once
+// The bridge to the native host activity: its exit confirmation, the gallery
+// scan of a saved photo and the analytics events, all called by method name.
+// Every call is kept in hostCalls(), whether a host took it or not.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/platform/HostCalls.h"
+#include "game/platform/XPhoneFunImpl.h"
+
+namespace Game {
+
+enum class XPhoneType { None = 0, Android = 1, iOS = 2 };
+
+class XPhoneFun : public engine::Component {
+public:
+    STORY_COMPONENT(XPhoneFun)
+    XPhoneFun();
+
+    XPhoneType xPhoneType() const { return XPhoneType_; }
+    XPhoneFunImpl& XPhoneUtils() { return *XPhoneUtils_; }
+    // Called when the host reports a finished gallery scan; the game sets none.
+    std::function<void(const std::string&)> CallBack_ScanFile;
+
+    // Nothing for an empty token; the host is called only on Android.
+    void AdjustEvent(const std::string& token, const std::string& money);
+    void Quitgame();
+    void ScanFile(const std::string& path);
+    // Writes a PNG into the screenshot folder and asks for a gallery scan.
+    // Returns the file written, empty when it could not be written.
+    std::string SavePtoto(const std::vector<uint8_t>& bytes);
+    // The host's report of a gallery scan.
+    void ScanFile_CallBack(const std::string& msg);
+
+    const HostCalls& hostCalls() const { return hostCalls_; }
+
+protected:
+    XPhoneFun(const XPhoneFun& other);
+
+private:
+    XPhoneType XPhoneType_ = XPhoneType::None;
+    std::unique_ptr<XPhoneFunImpl> XPhoneUtils_;
+    HostCalls hostCalls_;
+};
+
+}  // namespace Game

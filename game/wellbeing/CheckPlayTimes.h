@@ -1,0 +1,31 @@
+#pragma once
+// Counts play time on the game clock from the last entry to the start screen,
+// so that a parent's play-time limit can send the child to a rest.
+#include "engine/core/Component.h"
+
+namespace Game {
+
+class CheckPlayTimes : public engine::Component {
+public:
+    STORY_COMPONENT(CheckPlayTimes)
+    CheckPlayTimes() = default;
+
+    bool OpenCheck = true;
+    // Seconds per minute of the parental values (a scene may set another).
+    float Numsval = 60;
+    bool CheckGameTimes = false;
+    // Game-clock seconds at which the running count began.
+    float startplaytimes = 0;
+    // The scene that ran when the play time ran out.
+    int LastSeceid = 0;
+
+    // A fresh count from now, also when one is running.
+    void StartCheck();
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+protected:
+    CheckPlayTimes(const CheckPlayTimes&) = default;
+};
+
+}  // namespace Game
