@@ -4,16 +4,12 @@
 #include <memory>
 
 #include "app/EngineDemoScene.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/EngineFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/skeleton/AnimationSystem.h"
-#include "engine/tween/TweenSystem.h"
 
 using namespace engine;
 
@@ -53,34 +49,20 @@ std::vector<ScriptStep> PlayerScript() {
     return steps;
 }
 
-std::unique_ptr<Backend> MakeBackend(bool& headless, SDL_Renderer*& window) {
-    if (!headless) {
-        auto sdl = std::make_unique<SdlBackend>(kTitle);
-        if (sdl->ok()) {
-            window = sdl->renderer();
-            return sdl;
-        }
-        Log::Warning("No window could be opened; the demonstration runs headless");
-        headless = true;
-    }
-    return std::make_unique<HeadlessBackend>(1.0 / 60);
-}
-
 }  // namespace
 
 int RunEngineDemo(const EngineDemoOptions& options) {
-    bool headless = options.headless;
-    SDL_Renderer* window = nullptr;
-    Engine engine(MakeBackend(headless, window));
-    auto* input = engine.AddSystem<InputSystem>();
-    engine.AddSystem<EventSystem>();
-    engine.AddSystem<TweenSystem>();
-    engine.AddSystem<AnimationSystem>();
-    RenderSystem* render = window ? engine.AddSystem<RenderSystem>(window) : engine.AddSystem<RenderSystem>();
-    // Smooth edges cost four times the drawing; headless runs only pay for the screenshot.
-    render->set_supersample(headless ? 1 : 2);
+    EngineDemoScene scene;  // outlives the engine, whose callbacks reach into it
+    EngineOptions setup;
+    setup.headless = options.headless;
+    setup.windowTitle = kTitle;
+    std::unique_ptr<Engine> owned = CreateEngine(setup);
+    Engine& engine = *owned;
+    const bool headless = engine.backend().headless();
+    auto* input = engine.GetSystem<InputSystem>();
+    auto* render = engine.GetSystem<RenderSystem>();
+    render->set_supersample(2);  // smooth edges; headless runs draw only the screenshot
 
-    EngineDemoScene scene;
     scene.Build(engine.world());
 
     const int frames = options.frames > 0 ? options.frames : headless ? EngineDemoOptions::kHeadlessFrames : 0;
@@ -92,6 +74,5 @@ int RunEngineDemo(const EngineDemoOptions& options) {
     }
     Log::Info("Engine demonstration ran {} frames; {} stars won", engine.time().frameCount, scene.stars());
     if (options.screenshot.empty()) return 0;
-    render->set_supersample(2);
     return render->SaveScreenshot(engine.world(), options.screenshot) ? 0 : 1;
 }
