@@ -52,8 +52,9 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(const std::string& pa
 
 bool SkeletonDataCache::AddJson(const std::string& path, const std::string& jsonText) {
     auto data = Read(path, jsonText);
-    if (data) Add(path, std::move(data));
-    return data != nullptr;
+    if (!data) return false;
+    Add(path, std::move(data));
+    return true;
 }
 
 void SkeletonDataCache::Add(const std::string& path, std::shared_ptr<const SkeletonData> data) {

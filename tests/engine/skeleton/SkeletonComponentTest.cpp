@@ -268,3 +268,13 @@ TEST(SkeletonGraphic, BuildsItsMeshInCanvasUnitsAndAnimates) {
     scene.engine().StepSeconds(1);
     EXPECT_EQ(completions, 2);  // a hidden graphic does not animate
 }
+
+TEST(SkeletonDataCache, AddJsonSaysWhetherTheDataWasTaken) {
+    SkeletonDataCache::Clear();
+    Log::SetConsole(false);
+    EXPECT_TRUE(SkeletonDataCache::AddJson("rig.json", test::kSampleRigJson));
+    EXPECT_NE(SkeletonDataCache::Get("rig.json"), nullptr);
+    EXPECT_FALSE(SkeletonDataCache::AddJson("broken.json", "{\"bones\": 3}"));
+    EXPECT_EQ(SkeletonDataCache::Get("broken.json"), nullptr);
+    SkeletonDataCache::Clear();
+}
