@@ -2,6 +2,7 @@
 // The bridge to the native host activity: its exit confirmation, the gallery
 // scan of a saved photo and the analytics events, all called by method name.
 // Every call is kept in hostCalls(), whether a host took it or not.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

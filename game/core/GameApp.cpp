@@ -1,0 +1,125 @@
+#include "game/core/GameApp.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/EngineFactory.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "framework/Framework.h"
+#include "framework/localization/Language.h"
+#include "framework/settings/DataFolder.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameProcedures.h"
+#include "game/core/JsonLocalizationHelper.h"
+#include "game/games/MicrophoneInput.h"
+#include "game/platform/Plantform.h"
+#include "game/wellbeing/CheckPlayTimes.h"
+#include "game/wellbeing/Donothing_Tips.h"
+
+namespace Game {
+namespace {
+
+struct SoundGroupSetup {
+    const char* name;
+    int channels;
+};
+// Music has two channels so that new music fades in while the old fades out;
+// the narrator curtain starts three spoken lines together.
+constexpr SoundGroupSetup kSoundGroups[] = {{"Music", 2}, {"Sound", 8}, {"UISound", 4}, {"PlotSound", 4}};
+
+struct UIGroupSetup {
+    const char* name;
+    int depth;
+};
+// The curtain covers the screens; the rest screen covers even the curtain,
+// since a rest may begin while a scene is still behind it.
+constexpr UIGroupSetup kUIGroups[] = {{"default", 0}, {"loading", 1}, {"alert", 2}};
+
+constexpr const char* kEntityGroup = "default";
+constexpr const char* kUIGroupHelper = "UGuiGroupHelper";
+constexpr float kCameraZ = -10;
+
+}  // namespace
+
+GameApp::GameApp(Options options) {
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engine_ = engine::CreateEngine(engineOptions);
+    engine::Random::Seed(options.seed);
+    settingsFolder_ = framework::DataFolder::Resolve(kAppName, options.dataDir);
+    framework_ = engine_->AddSystem<framework::Framework>(
+        framework::FrameworkConfig{engine_->GetSystem<engine::AudioSystem>(), settingsFolder_});
+    ConfigureFramework(options);
+    BuildStartScene();
+    StartProcedures();
+}
+
+GameApp::~GameApp() { Shutdown(); }
+
+void GameApp::ConfigureFramework(const Options& options) {
+    framework::Framework& fw = *framework_;
+    fw.base().set_editorResourceMode(options.editorMode);
+    fw.resources().roots().Add(STORY_SOURCE_ASSETS);
+    fw.resources().roots().Add(STORY_GENERATED_ASSETS);
+    if (!options.lang.empty()) fw.localization().set_systemLanguage(framework::LanguageFromLocale(options.lang));
+    JsonLocalizationHelper::Install(fw.localization());
+    for (const SoundGroupSetup& g : kSoundGroups) fw.sound().AddSoundGroup(g.name, g.channels);
+    fw.entities().AddEntityGroup(kEntityGroup);
+}
+
+void GameApp::BuildStartScene() {
+    engine::World& world = engine_->world();
+
+    engine::GameObject* main = world.CreateGameObject("Main Camera");
+    main->set_tag("MainCamera");
+    main->transform()->SetPosition({0, 0, kCameraZ});
+    main->AddComponent<engine::Camera>();
+    main->AddComponent<engine::Physics2DRaycaster>();
+
+    engine::GameObject* uiCameraObject = world.CreateGameObject("UI Camera");
+    uiCameraObject->set_tag(std::string(GameEntry::kUICameraTag));
+    uiCameraObject->transform()->SetPosition({0, 0, kCameraZ});
+    auto* uiCamera = uiCameraObject->AddComponent<engine::Camera>();
+    uiCamera->draws = "ui";
+    uiCamera->depth = 1;
+    uiCamera->clearColor = false;
+
+    engine::GameObject* uiRoot = world.CreateGameObject("UI Root", nullptr, true);
+    uiRoot->AddComponent<engine::Canvas>()->set_worldCamera(uiCamera);
+    uiRoot->AddComponent<engine::GraphicRaycaster>();
+    framework::UIManager& ui = framework_->ui();
+    ui.SetInstanceRoot(uiRoot->transform());
+    ui.set_groupHelperTypeName(kUIGroupHelper);
+    for (const UIGroupSetup& g : kUIGroups) ui.AddUIGroup(g.name, g.depth);
+
+    engine::GameObject* entry = world.CreateGameObject("GameEntry");
+    world.CreateGameObject(std::string(GameEntry::kUIObjectName), entry->transform());
+    world.CreateGameObject(std::string(GameEntry::kSettingObjectName), entry->transform());
+    entry->AddComponent<GameEntry>();
+    entry->AddComponent<MicrophoneInput>();
+    entry->AddComponent<CheckPlayTimes>();
+    entry->AddComponent<Donothing_Tips>();
+    entry->AddComponent<Plantform>();
+    entry_ = entry;
+}
+
+void GameApp::StartProcedures() {
+    AddGameProcedures(framework_->procedures());
+    framework_->procedures().Start(kEntranceProcedure);
+}
+
+void GameApp::Step() { engine_->Step(); }
+
+void GameApp::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    framework_->Shutdown();
+}
+
+}  // namespace Game

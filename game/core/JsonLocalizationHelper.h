@@ -1,0 +1,22 @@
+#pragma once
+// Reads the game's dictionary files: one JSON array of [kind, key, value]
+// triples; kind "Text" adds a text, "Image" the asset path of a picture, any
+// other kind is skipped. A duplicate key or an unreadable file fails it whole.
+#include <any>
+
+namespace framework {
+class LocalizationManager;
+}
+
+namespace Game {
+
+class JsonLocalizationHelper {
+public:
+    // `data` must hold the file's text (a std::string).
+    static bool ParseDictionary(framework::LocalizationManager& localization, const std::any& data,
+                                const std::any& userData);
+    // Makes this the parser the localization service reads dictionaries with.
+    static void Install(framework::LocalizationManager& localization);
+};
+
+}  // namespace Game

@@ -1,0 +1,87 @@
+#include "game/core/ProcedureLoad.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "framework/base/BaseSettings.h"
+#include "framework/datatable/DataTableEvents.h"
+#include "framework/localization/LocalizationEvents.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "framework/resource/ResourceLoader.h"
+#include "game/core/DataTableExtension.h"
+#include "game/core/GameEntry.h"
+#include "game/core/LocalizationExtension.h"
+#include "game/core/ProcedureLogo.h"
+
+namespace Game {
+
+const std::vector<std::string> ProcedureLoad::DataTableNames{"Scenes", "Sounds", "PlotSounds"};
+
+void ProcedureLoad::OnEnter(framework::ProcedureManager& owner) {
+    m_InitResourcesComplete = false;
+    Subscribe();
+    if (GameEntry::Base()->editorResourceMode()) {
+        m_LoadedFlag.clear();
+        m_InitResourcesComplete = true;
+        PreloadResources();
+        owner.ChangeState<ProcedureLogo>();
+        return;
+    }
+    GameEntry::Resource()->InitResources([this] { OnInitResourcesComplete(); });
+}
+
+void ProcedureLoad::OnInitResourcesComplete() {
+    m_InitResourcesComplete = true;
+    engine::Log::Info("Asset count: {}", GameEntry::Resource()->assetCount());
+    engine::Log::Info("Init resources complete.");
+    m_LoadedFlag.clear();
+    PreloadResources();
+}
+
+void ProcedureLoad::PreloadResources() {
+    for (const std::string& name : DataTableNames) {
+        m_LoadedFlag[fmt::format("DataTable.{}", name)] = false;
+        DataTableExtension::LoadDataTable(*GameEntry::DataTable(), name, this);
+    }
+    m_LoadedFlag[fmt::format("Dictionary.{}", kDictionaryName)] = false;
+    LocalizationExtension::LoadDictionary(*GameEntry::Localization(), kDictionaryName, false, this);
+}
+
+void ProcedureLoad::OnUpdate(framework::ProcedureManager& owner, float, float) {
+    const bool allLoaded =
+        std::all_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& flag) { return flag.second; });
+    if (allLoaded && m_InitResourcesComplete) owner.ChangeState<ProcedureLogo>();
+}
+
+void ProcedureLoad::OnLeave(framework::ProcedureManager&, bool) {
+    for (framework::SubscriptionToken token : subscriptions_) GameEntry::Event()->Unsubscribe(token);
+    subscriptions_.clear();
+}
+
+bool ProcedureLoad::IsMine(const std::any& userData) const {
+    const ProcedureLoad* const* owner = std::any_cast<ProcedureLoad*>(&userData);
+    return owner && *owner == this;
+}
+
+void ProcedureLoad::Subscribe() {
+    Listen<framework::LoadDataTableSuccessEventArgs>([this](const framework::LoadDataTableSuccessEventArgs& e) {
+        m_LoadedFlag[fmt::format("DataTable.{}", e.dataTableName)] = true;
+        engine::Log::Info("Load data table '{}' OK.", e.dataTableName);
+    });
+    Listen<framework::LoadDataTableFailureEventArgs>([](const framework::LoadDataTableFailureEventArgs& e) {
+        engine::Log::Error("Can not load data table '{}' from '{}' with error message '{}'.", e.dataTableName,
+                           e.dataTableAssetName, e.errorMessage);
+    });
+    Listen<framework::LoadDictionarySuccessEventArgs>([this](const framework::LoadDictionarySuccessEventArgs& e) {
+        m_LoadedFlag[fmt::format("Dictionary.{}", e.dictionaryName)] = true;
+        engine::Log::Info("Load dictionary '{}' OK.", e.dictionaryName);
+    });
+    Listen<framework::LoadDictionaryFailureEventArgs>([](const framework::LoadDictionaryFailureEventArgs& e) {
+        engine::Log::Error("Can not load dictionary '{}' from '{}' with error message '{}'.", e.dictionaryName,
+                           e.dictionaryAssetName, e.errorMessage);
+    });
+}
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#include "game/core/ProcedureLogo.h"
+
+#include "engine/core/Log.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "game/core/ProcedureStart.h"
+#include "game/ui/UIController.h"
+
+namespace Game {
+
+void ProcedureLogo::OnEnter(framework::ProcedureManager& owner) {
+    procedureOwner_ = &owner;
+    UIController::init()->openui("Logoui", "default", this);
+}
+
+void ProcedureLogo::OnLeave(framework::ProcedureManager&, bool) { procedureOwner_ = nullptr; }
+
+void ProcedureLogo::gotoStart() {
+    if (!procedureOwner_) {
+        engine::Log::Warning("ProcedureLogo.gotoStart: the logo is not running");
+        return;
+    }
+    procedureOwner_->ChangeState<ProcedureStart>();
+}
+
+}  // namespace Game
