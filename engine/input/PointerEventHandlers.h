@@ -67,4 +67,11 @@ public:
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
+// The scroll wheel (or a two-finger swipe) over the object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine
