@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/sound/SoundManager.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/DRPlotSounds.h"
 #include "game/core/DRSounds.h"
 #include "game/core/DataTableExtension.h"
+#include "game/core/SoundPlayLog.h"
 
 namespace Game {
 namespace {
@@ -40,12 +43,21 @@ const Row* RowOrWarn(int id, const char* table) {
     return row;
 }
 
+// Plays the file of a table row and notes the play, row and all, in the sound play log.
+int PlayRow(framework::SoundManager& sound, const char* table, int id, std::string path, const char* group,
+            int loadPriority, bool music, std::any userData) {
+    const int serialId = sound.PlaySound(path, group, loadPriority, ParamsFor(music), std::move(userData));
+    const double now = engine::Engine::HasCurrent() ? engine::Time::time() : 0;
+    SoundPlayLog::Record({now, table, id, std::move(path), group, music, serialId});
+    return serialId;
+}
+
 int PlayFromSounds(framework::SoundManager& sound, int id, const char* group, int loadPriority, bool music,
                    std::any userData) {
     const DRSounds* row = RowOrWarn<DRSounds>(id, "Sounds");
     if (!row) return 0;
-    return sound.PlaySound(SoundExtension::SoundPath(row->AssetName), group, loadPriority, ParamsFor(music),
-                           std::move(userData));
+    return PlayRow(sound, "Sounds", id, SoundExtension::SoundPath(row->AssetName), group, loadPriority, music,
+                   std::move(userData));
 }
 
 // A group the sound service does not know is named in a warning.
@@ -93,8 +105,8 @@ int SoundExtension::PlayUISound(framework::SoundManager& sound, int id, std::any
 int SoundExtension::PlayPlotSound(framework::SoundManager& sound, int id, framework::Entity*, std::any userData) {
     const DRPlotSounds* row = RowOrWarn<DRPlotSounds>(id, "PlotSounds");
     if (!row) return 0;
-    return sound.PlaySound(PlotSoundPath(row->AssetName), kPlotSoundGroup, kPlotSoundLoadPriority, ParamsFor(false),
-                           std::move(userData));
+    return PlayRow(sound, "PlotSounds", id, PlotSoundPath(row->AssetName), kPlotSoundGroup, kPlotSoundLoadPriority,
+                   false, std::move(userData));
 }
 
 bool SoundExtension::IsMuted(framework::SoundManager& sound, std::string_view group) {
