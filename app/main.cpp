@@ -1,25 +1,35 @@
-// The program's entry point. The game itself comes later; until then the
-// program shows the engine at work, headless.
+// The program's entry point: the game, in a window from the logo; headless for
+// the self-playing player, the automation protocol and screenshots; or the
+// engine's own demonstration.
 #include <CLI/CLI.hpp>
 
 #include "app/EngineDemo.h"
-#include "app/HeadlessDemo.h"
+#include "app/GameProgram.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"A picture-story game for young children"};
-    DemoOptions options;
-    app.add_option("--frames", options.frames, "How many frames the demonstration runs (60 a second)")
+    GameProgramOptions game;
+    app.add_flag("--headless", game.headless, "No window: the game plays itself unless told otherwise");
+    app.add_option("--lang", game.lang, "The device language to stand in for (zh-CN, en-US, ...)");
+    app.add_option("--data-dir", game.dataDir,
+                   "Where the settings live (default: the user's data folder; a fresh temporary one for automated runs)");
+    app.add_option("--seed", game.seed, "Seed of the random choices, so that a run can be repeated");
+    app.add_flag("--editor-mode", game.editorMode, "Read the assets as the editor does, with the debug window open");
+    app.add_flag("--autoplay", game.autoplay, "The self-playing player, from a fresh install, printing a transcript");
+    app.add_flag("--drive", game.drive, "The automation protocol: commands on standard input, JSON answers on standard output");
+    app.add_option("--screenshot", game.screenshot, "Write the last frame to this PNG file and end");
+    app.add_option("--frames", game.frames, "How many frames to run (60 a second) before ending")
         ->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "Seed of the random choices, so that a run can be repeated");
     bool engineDemo = false;
-    EngineDemoOptions engineOptions;
-    app.add_flag("--engine-demo", engineDemo, "Show the engine's garden scene (in a window unless --headless)");
-    app.add_flag("--headless", engineOptions.headless, "With --engine-demo: no window, a scripted player instead");
-    app.add_option("--screenshot", engineOptions.screenshot, "With --engine-demo: write the last frame to this PNG");
+    app.add_flag("--engine-demo", engineDemo, "The engine's garden scene instead of the game (with --headless, --screenshot, --frames)");
     CLI11_PARSE(app, argc, argv);
+
     if (engineDemo) {
-        if (app.count("--frames") > 0) engineOptions.frames = options.frames;
-        return RunEngineDemo(engineOptions);
+        EngineDemoOptions demo;
+        demo.headless = game.headless;
+        demo.screenshot = game.screenshot;
+        demo.frames = game.frames;
+        return RunEngineDemo(demo);
     }
-    return RunHeadlessDemo(options, stdout);
+    return RunGameProgram(game);
 }

@@ -1,0 +1,366 @@
+#include "app/automation/GameDriver.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "app/automation/CommandWords.h"
+#include "app/automation/DragPath.h"
+#include "app/automation/ObjectAddress.h"
+#include "app/automation/ScreenPoint.h"
+#include "app/automation/StateReport.h"
+#include "engine/audio/HeadlessMicrophoneBackend.h"
+#include "engine/audio/Microphone.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/devices/Accelerometer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/GameApp.h"
+
+namespace automation {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double kNominalFrameSeconds = 1.0 / 60;
+// Rounding in the sum of frame lengths must not cost a whole frame.
+constexpr double kTimeEpsilon = 1e-6;
+
+template <class... A>
+Json Error(fmt::format_string<A...> f, A&&... a) {
+    return {{"error", fmt::format(f, std::forward<A>(a)...)}};
+}
+
+Json Ok(Json fields = Json::object()) {
+    fields["ok"] = true;
+    return fields;
+}
+
+// The whole word as a finite number.
+std::optional<double> ParseNumber(std::string_view word) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+Json Point(engine::Vector2 p) { return Json::array({p.x, p.y}); }
+Json Point(engine::Vector3 p) { return Json::array({p.x, p.y, p.z}); }
+Json NameOrNull(const engine::GameObject* object) { return object ? Json(object->name()) : Json(nullptr); }
+
+engine::KeyCode KeyOf(std::string_view name) {
+    if (name == "back") return engine::KeyCode::Escape;
+    if (name == "home") return engine::KeyCode::Home;
+    return engine::KeyCodeFromName(name);
+}
+
+Json LogLineJson(const engine::LogLine& line) {
+    return {{"t", line.time}, {"level", engine::Log::LevelName(line.level)}, {"text", line.text}};
+}
+
+}  // namespace
+
+GameDriver::GameDriver(Game::GameApp& app) : app_(app) {}
+
+GameDriver::~GameDriver() = default;
+
+const std::vector<GameDriver::Command>& GameDriver::Commands() {
+    // In the order the documentation lists them.
+    static const std::vector<Command> commands{
+        {"step", "step SECONDS", &GameDriver::Step, true},
+        {"frames", "frames N", &GameDriver::Frames, true},
+        {"tap", "tap NAME", &GameDriver::Tap, true},
+        {"tapxy", "tapxy X Y", &GameDriver::TapXY, true},
+        {"drag", "drag P1 P2 ... [SECONDS]", &GameDriver::Drag, true},
+        {"key", "key back|home|KEYNAME", &GameDriver::Key, true},
+        {"shake", "shake", &GameDriver::Shake, false},
+        {"mic", "mic LEVEL SECONDS", &GameDriver::Mic, false},
+        {"objects", "objects [PREFIX]", &GameDriver::Objects, false},
+        {"find", "find NAME", &GameDriver::Find, false},
+        {"state", "state", &GameDriver::State, false},
+        {"sounds", "sounds", &GameDriver::Sounds, false},
+        {"events", "events", &GameDriver::Events, false},
+        {"log", "log", &GameDriver::Log, false},
+        {"screenshot", "screenshot FILE", &GameDriver::Screenshot, false},
+        {"quit", "quit", &GameDriver::Quit, false},
+    };
+    return commands;
+}
+
+const char* GameDriver::UsageOf(std::string_view name) {
+    for (const Command& c : Commands())
+        if (name == c.name) return c.usage;
+    return "";
+}
+
+std::vector<std::string> GameDriver::commandNames() {
+    std::vector<std::string> names;
+    for (const Command& c : Commands()) names.emplace_back(c.name);
+    return names;
+}
+
+Json GameDriver::Execute(std::string_view line) {
+    try {
+        std::string error;
+        std::optional<Words> words = SplitCommandWords(line, error);
+        if (!words) return Error("{}", error);
+        if (words->empty()) return Error("an empty line is no command");
+        return Dispatch(*words);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Automation command '{}' failed: {}", line, e.what());
+        return Error("the command failed: {}", e.what());
+    }
+}
+
+Json GameDriver::Dispatch(const Words& words) {
+    const Command* command = nullptr;
+    for (const Command& c : Commands())
+        if (words[0] == c.name) command = &c;
+    if (!command)
+        return Error("unknown command '{}'; the commands are {}", words[0], fmt::join(commandNames(), ", "));
+    if (command->runsFrames && finished()) return Error("the game has ended; no more frames run");
+    Json answer = (this->*(command->handler))(words);
+    if (finished()) answer["ended"] = true;
+    return answer;
+}
+
+bool GameDriver::finished() const { return quit_ || app_.engine().quitRequested(); }
+
+double GameDriver::now() const { return app_.engine().time().time; }
+
+void GameDriver::StepFrame() {
+    app_.Step();
+    if (frameListener_) frameListener_();
+}
+
+void GameDriver::StepSeconds(double seconds) {
+    const double end = app_.engine().time().unscaledTime + seconds - kTimeEpsilon;
+    while (app_.engine().time().unscaledTime < end && !finished()) StepFrame();
+}
+
+void GameDriver::StepFrames(int frames) {
+    for (int i = 0; i < frames && !finished(); ++i) StepFrame();
+}
+
+Json GameDriver::Step(const Words& words) {
+    std::optional<double> seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+    if (!seconds || *seconds < 0 || *seconds > kMaxStepSeconds)
+        return Error("usage: {} (0 to {} seconds)", UsageOf("step"), kMaxStepSeconds);
+    StepSeconds(*seconds);
+    return Ok({{"time", now()}});
+}
+
+Json GameDriver::Frames(const Words& words) {
+    std::optional<double> frames = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+    if (!frames || *frames < 0 || *frames > kMaxFrames || *frames != std::floor(*frames))
+        return Error("usage: {} (a whole number, 0 to {})", UsageOf("frames"), kMaxFrames);
+    StepFrames(int(*frames));
+    return Ok({{"time", now()}});
+}
+
+engine::GameObject* GameDriver::Resolve(const std::string& address, bool activeOnly, std::string& error) {
+    return ObjectAddress::Resolve(app_.framework(), app_.engine().world(), address,
+                                  activeOnly ? ObjectAddress::Want::Active : ObjectAddress::Want::Any, error);
+}
+
+std::optional<engine::Vector2> GameDriver::ParsePoint(const std::string& word, std::string& error) {
+    const size_t comma = word.find(',');
+    if (comma != std::string::npos) {
+        std::optional<double> x = ParseNumber(std::string_view(word).substr(0, comma));
+        std::optional<double> y = ParseNumber(std::string_view(word).substr(comma + 1));
+        if (x && y) return engine::Vector2{float(*x), float(*y)};
+    }
+    engine::GameObject* object = Resolve(word, true, error);
+    if (!object) return std::nullopt;
+    std::optional<engine::Vector2> point = ScreenPointOf(*object);
+    if (!point) error = fmt::format("no camera shows '{}'", word);
+    return point;
+}
+
+engine::GameObject* GameDriver::PressedObject() const {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::PointerEventData* data = events ? events->GetPointerData(kFinger) : nullptr;
+    return data ? data->rawPointerPress.get() : nullptr;
+}
+
+engine::GameObject* GameDriver::ObjectUnderFinger() const {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::PointerEventData* data = events ? events->GetPointerData(kFinger) : nullptr;
+    return data ? data->pointerCurrentRaycast.gameObject.get() : nullptr;
+}
+
+Json GameDriver::PressAndRelease(engine::Vector2 point) {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) return Error("the engine has no input system");
+    input->PointerDown(kFinger, point);
+    StepFrame();
+    engine::GameObject* hit = PressedObject();
+    Json answer = Ok({{"x", point.x}, {"y", point.y}, {"hit", NameOrNull(hit)}});
+    if (hit) answer["hitPath"] = ObjectAddress::PathOf(*hit);
+    input->PointerUp(kFinger, point);
+    StepFrame();
+    answer["time"] = now();
+    return answer;
+}
+
+Json GameDriver::Tap(const Words& words) {
+    if (words.size() != 2) return Error("usage: {}", UsageOf("tap"));
+    std::string error;
+    std::optional<engine::Vector2> point = ParsePoint(words[1], error);
+    if (!point) return Error("{}", error);
+    return PressAndRelease(*point);
+}
+
+Json GameDriver::TapXY(const Words& words) {
+    std::optional<double> x = words.size() == 3 ? ParseNumber(words[1]) : std::nullopt;
+    std::optional<double> y = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
+    if (!x || !y) return Error("usage: {} (pixels from the bottom left)", UsageOf("tapxy"));
+    return PressAndRelease({float(*x), float(*y)});
+}
+
+Json GameDriver::Drag(const Words& words) {
+    Words pointWords(words.begin() + 1, words.end());
+    double seconds = kDefaultDragSeconds;
+    // Two words are always two points; a third number is the duration.
+    if (std::optional<double> last = pointWords.size() >= 3 ? ParseNumber(pointWords.back()) : std::nullopt) {
+        seconds = *last;
+        pointWords.pop_back();
+    }
+    if (pointWords.size() < 2) return Error("usage: {} (at least two points)", UsageOf("drag"));
+    if (seconds <= 0 || seconds > kMaxStepSeconds) return Error("a drag lasts more than 0 and at most {} seconds", kMaxStepSeconds);
+    std::vector<engine::Vector2> points;
+    for (const std::string& word : pointWords) {
+        std::string error;
+        std::optional<engine::Vector2> point = ParsePoint(word, error);
+        if (!point) return Error("{}", error);
+        points.push_back(*point);
+    }
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) return Error("the engine has no input system");
+    const DragPath path(std::move(points));
+    const int moves = std::max(1, int(std::ceil(seconds / kNominalFrameSeconds - kTimeEpsilon)));
+    input->PointerDown(kFinger, path.front());
+    StepFrame();
+    engine::GameObject* hit = PressedObject();
+    for (int i = 1; i <= moves; ++i) {
+        input->PointerMove(kFinger, path.At(float(i) / float(moves)));
+        StepFrame();
+    }
+    engine::GameObject* over = ObjectUnderFinger();
+    input->PointerUp(kFinger, path.back());
+    StepFrame();
+    return Ok({{"from", Point(path.front())}, {"to", Point(path.back())}, {"hit", NameOrNull(hit)},
+               {"end", NameOrNull(over)}, {"time", now()}});
+}
+
+Json GameDriver::Key(const Words& words) {
+    if (words.size() != 2) return Error("usage: {}", UsageOf("key"));
+    const engine::KeyCode key = KeyOf(words[1]);
+    if (key == engine::KeyCode::None) return Error("unknown key '{}'", words[1]);
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) return Error("the engine has no input system");
+    input->KeyDown(key);
+    StepFrame();
+    input->KeyUp(key);
+    StepFrame();
+    return Ok({{"key", engine::KeyCodeName(key)}, {"time", now()}});
+}
+
+Json GameDriver::Shake(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("shake"));
+    engine::Accelerometer* accelerometer = engine::Accelerometer::current();
+    if (!accelerometer) return Error("the engine has no accelerometer");
+    accelerometer->Shake();
+    return Ok({{"time", now()}});
+}
+
+Json GameDriver::Mic(const Words& words) {
+    std::optional<double> level = words.size() == 3 ? ParseNumber(words[1]) : std::nullopt;
+    std::optional<double> seconds = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
+    if (!level || !seconds || *level < 0 || *level > 1 || *seconds <= 0 || *seconds > kMaxStepSeconds)
+        return Error("usage: {} (a level from 0 to 1, more than 0 and at most {} seconds)", UsageOf("mic"),
+                     kMaxStepSeconds);
+    engine::Microphone* microphone = engine::Microphone::current();
+    auto* fed = microphone ? dynamic_cast<engine::HeadlessMicrophoneBackend*>(&microphone->backend()) : nullptr;
+    if (!fed) return Error("only a headless run's microphone can be fed");
+    fed->FeedLevel(float(*level), *seconds);
+    return Ok({{"time", now()}});
+}
+
+Json GameDriver::Describe(engine::GameObject& object) const {
+    std::optional<engine::Vector2> screen = ScreenPointOf(object);
+    return {{"path", ObjectAddress::PathOf(object)},
+            {"name", object.name()},
+            {"active", object.activeInHierarchy()},
+            {"screen", screen ? Point(*screen) : Json(nullptr)},
+            {"world", Point(object.transform()->position())}};
+}
+
+Json GameDriver::Objects(const Words& words) {
+    if (words.size() > 2) return Error("usage: {}", UsageOf("objects"));
+    engine::GameObject* root = nullptr;
+    if (words.size() == 2) {
+        std::string error;
+        root = Resolve(words[1], true, error);
+        if (!root) return Error("{}", error);
+    }
+    Json objects = Json::array();
+    ObjectAddress::ForEach(app_.engine().world(), root, false,
+                           [&](engine::GameObject& object) { objects.push_back(Describe(object)); });
+    return Ok({{"objects", std::move(objects)}});
+}
+
+Json GameDriver::Find(const Words& words) {
+    if (words.size() != 2) return Error("usage: {}", UsageOf("find"));
+    std::string error;
+    engine::GameObject* object = Resolve(words[1], false, error);
+    if (!object) return Error("{}", error);
+    return Ok(Describe(*object));
+}
+
+Json GameDriver::State(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("state"));
+    return Ok(StateReport::Of(app_));
+}
+
+Json GameDriver::Sounds(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("sounds"));
+    return Ok({{"sounds", sounds_.Take()}});
+}
+
+Json GameDriver::Events(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("events"));
+    return Ok({{"events", events_.Take()}});
+}
+
+Json GameDriver::Log(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("log"));
+    const size_t dropped = log_.dropped();
+    Json lines = Json::array();
+    for (const engine::LogLine& line : log_.Take()) lines.push_back(LogLineJson(line));
+    Json answer = Ok({{"log", std::move(lines)}});
+    if (dropped > 0) answer["dropped"] = dropped;
+    return answer;
+}
+
+Json GameDriver::Screenshot(const Words& words) {
+    if (words.size() != 2) return Error("usage: {}", UsageOf("screenshot"));
+    auto* render = app_.engine().GetSystem<engine::RenderSystem>();
+    if (!render) return Error("the engine has no render system");
+    if (!render->SaveScreenshot(app_.engine().world(), words[1]))
+        return Error("the screenshot could not be written to '{}' (see the log)", words[1]);
+    return Ok({{"file", words[1]}, {"time", now()}});
+}
+
+Json GameDriver::Quit(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("quit"));
+    quit_ = true;
+    return Ok({{"time", now()}});
+}
+
+}  // namespace automation

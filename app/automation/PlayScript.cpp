@@ -1,0 +1,99 @@
+#include "app/automation/PlayScript.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/automation/GameQueries.h"
+#include "engine/core/GameObject.h"
+#include "framework/Framework.h"
+#include "framework/entity/Entity.h"
+#include "game/core/GameApp.h"
+#include "game/core/GameEntry.h"
+#include "game/ui/StartuiCon.h"
+
+namespace automation {
+namespace {
+
+constexpr int kChapterA = 4;
+constexpr const char* kChapterAScene = "scene_a";
+// The logo stays 16.5 s; loading comes before it.
+constexpr double kLogoSeconds = 25;
+// The plain curtain stays 2 s, the narrator's 4 s, and the scene loads behind it.
+constexpr double kCurtainSeconds = 10;
+
+StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
+
+bool ProcedureIs(Game::GameApp& app, std::string_view name) {
+    return app.framework().procedures().currentName() == name;
+}
+
+bool ListedActive(Game::GameApp& app, std::string_view form, int index) {
+    std::string error;
+    engine::GameObject* object = GameQueries::ListedObject(app.framework(), form, index, error);
+    return object && object->activeInHierarchy();
+}
+
+bool InScene(int id) { return Game::GameEntry::init() && Game::GameEntry::NowSceneId() == id; }
+
+std::string Tap(std::string_view form, int index) { return fmt::format("tap {}#{}", form, index); }
+
+// Shown: on into the chapter. Neither shown nor loading once its procedure
+// has asked for it: the scene's assets or scripts are not there yet (the log
+// says which), and the game ends here for now.
+StepState ChapterShown(Game::GameApp& app, const char* scene) {
+    framework::Framework& fw = app.framework();
+    framework::Entity* shown = GameQueries::ShownSceneEntity(fw);
+    if (shown && GameQueries::ShortAssetName(shown->assetName()) == scene) return StepState::Done;
+    return fw.entities().loadingCount() == 0 ? StepState::Stop : StepState::Waiting;
+}
+
+std::vector<PlayStep> OpeningSteps() {
+    using Game::StartuiCon;
+    return {
+        {.title = "wait for the logo",
+         .until = [](Game::GameApp& app) { return DoneWhen(GameQueries::IsFormVisible(app.framework(), "Logoui")); }},
+        {.title = "watch the logo until the start screen",
+         .until =
+             [](Game::GameApp& app) {
+                 return DoneWhen(ProcedureIs(app, "ProcedureStart") &&
+                                 GameQueries::IsFormVisible(app.framework(), "Startui"));
+             },
+         .timeoutSeconds = kLogoSeconds},
+        {.title = "accept the privacy notice",
+         .applies = [](Game::GameApp& app) { return ListedActive(app, "Startui", StartuiCon::kNotice); },
+         .commands = {Tap("Startui", StartuiCon::kNoticeAccept)},
+         .until = [](Game::GameApp& app) { return DoneWhen(!ListedActive(app, "Startui", StartuiCon::kNotice)); },
+         .timeoutSeconds = 3},
+        {.title = "wait for the start button",
+         .until =
+             [](Game::GameApp& app) { return DoneWhen(ListedActive(app, "Startui", StartuiCon::kStartButton)); }},
+        {.title = "tap start",
+         .commands = {Tap("Startui", StartuiCon::kStartButton)},
+         .until = [](Game::GameApp& app) { return DoneWhen(ProcedureIs(app, "ProcedureChangeScene")); },
+         .timeoutSeconds = 2},
+    };
+}
+
+std::vector<PlayStep> ChapterASteps() {
+    return {
+        {.title = "ride the curtain into chapter A",
+         .until = [](Game::GameApp&) { return DoneWhen(InScene(kChapterA)); },
+         .timeoutSeconds = kCurtainSeconds},
+        {.title = "see chapter A's scene",
+         .until = [](Game::GameApp& app) { return ChapterShown(app, kChapterAScene); },
+         .timeoutSeconds = kCurtainSeconds,
+         .stopNote = "chapter A's scene could not be shown (see above): the game goes no further yet"},
+    };
+}
+
+}  // namespace
+
+std::vector<PlayStep> GamePlayScript() {
+    std::vector<PlayStep> steps = OpeningSteps();
+    for (PlayStep& step : ChapterASteps()) steps.push_back(std::move(step));
+    return steps;
+}
+
+}  // namespace automation
