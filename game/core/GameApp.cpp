@@ -76,9 +76,12 @@ void GameApp::ConfigureFramework(const Options& options) {
 void GameApp::BuildStartScene() {
     engine::World& world = engine_->world();
 
-    engine::GameObject* main = world.CreateGameObject("Main Camera");
+    // Scenes move the main camera by its local position (the clean-up puts it
+    // back at the origin); the rig keeps it in front of the scene.
+    engine::GameObject* rig = world.CreateGameObject("Main Camera Rig");
+    rig->transform()->SetPosition({0, 0, kCameraZ});
+    engine::GameObject* main = world.CreateGameObject("Main Camera", rig->transform());
     main->set_tag("MainCamera");
-    main->transform()->SetPosition({0, 0, kCameraZ});
     main->AddComponent<engine::Camera>();
     main->AddComponent<engine::Physics2DRaycaster>();
 

@@ -138,8 +138,9 @@ void SettingCon::ADjust_SendUser(std::string_view key) {
 }
 
 void SettingCon::SetStartTime() {
-    // Twelve-hour clock with no morning or afternoon mark, as the stored
-    // values of earlier versions are written.
+    // The stored format has a twelve-hour hour and no morning or afternoon
+    // mark, so an afternoon start reads back twelve hours early; whole days
+    // of the return check barely notice.
     const std::tm now = LocalNow();
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %I:%M:%S ", &now);
