@@ -1,7 +1,8 @@
 #pragma once
 // Points the engine's own lookups of assets named inside other assets (the
 // pictures of sprites, the skeleton data of characters in prefabs) at the
-// asset folders, for as long as it lives. Those lookups happen when the
+// asset folders, for as long as it lives. A sprite's path names a PNG or JPEG
+// picture, or a shape picture in JSON ({"shapes": [...]}, as Sprite::FromJson reads). Those lookups happen when the
 // engine needs the asset, so they read at once rather than on a later frame.
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
 
 private:
     std::shared_ptr<engine::Sprite> LoadSprite(const std::string& assetPath);
+    static std::shared_ptr<engine::Sprite> LoadPictureSprite(const std::filesystem::path& file);
+    static std::shared_ptr<engine::Sprite> LoadShapeSprite(const std::string& assetPath,
+                                                           const std::filesystem::path& file);
     // The file for `assetPath`, or empty with the reason logged.
     std::filesystem::path Resolve(const std::string& assetPath) const;
 
