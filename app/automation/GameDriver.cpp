@@ -12,7 +12,6 @@
 #include "app/automation/StateReport.h"
 #include "engine/audio/HeadlessMicrophoneBackend.h"
 #include "engine/audio/Microphone.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -105,16 +104,23 @@ std::vector<std::string> GameDriver::commandNames() {
 }
 
 Json GameDriver::Execute(std::string_view line) {
+    Json answer;
     try {
-        std::string error;
-        std::optional<Words> words = SplitCommandWords(line, error);
-        if (!words) return Error("{}", error);
-        if (words->empty()) return Error("an empty line is no command");
-        return Dispatch(*words);
+        answer = Answer(line);
     } catch (const std::exception& e) {
-        engine::Log::Error("Automation command '{}' failed: {}", line, e.what());
-        return Error("the command failed: {}", e.what());
+        answer = Error("the command failed: {}", e.what());
     }
+    if (answer.contains("error"))
+        engine::Log::Warning("Automation command '{}': {}", line, answer["error"].get<std::string>());
+    return answer;
+}
+
+Json GameDriver::Answer(std::string_view line) {
+    std::string error;
+    std::optional<Words> words = SplitCommandWords(line, error);
+    if (!words) return Error("{}", error);
+    if (words->empty()) return Error("an empty line is no command");
+    return Dispatch(*words);
 }
 
 Json GameDriver::Dispatch(const Words& words) {

@@ -45,7 +45,7 @@ public:
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
-    // Carries out one protocol line. Never throws.
+    // Carries out one protocol line. Never throws; an error answer is also a warning in the log.
     nlohmann::json Execute(std::string_view line);
 
     // The quit command was given, or the game has asked to end.
@@ -60,9 +60,6 @@ public:
     // Called after every frame the driver runs.
     void set_frameListener(std::function<void()> listener) { frameListener_ = std::move(listener); }
 
-    // The commands' names, in the order the documentation lists them.
-    static std::vector<std::string> commandNames();
-
 private:
     using Words = std::vector<std::string>;
     using Handler = nlohmann::json (GameDriver::*)(const Words&);
@@ -74,7 +71,9 @@ private:
     };
     static const std::vector<Command>& Commands();
     static const char* UsageOf(std::string_view name);
+    static std::vector<std::string> commandNames();
 
+    nlohmann::json Answer(std::string_view line);
     nlohmann::json Dispatch(const Words& words);
     void StepFrame();
     double now() const;
