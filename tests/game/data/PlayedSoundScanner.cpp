@@ -103,6 +103,13 @@ bool IsSoundGroup(const std::string& text) {
     return text == "Music" || text == "Sound" || text == "UISound" || text == "PlotSound";
 }
 
+// A name written with its extension ("Mainflow_01.ogg", after the Sounds
+// folder) is the file's name without it; an "Assets/..." path stays whole.
+std::string SoundFileName(std::string text) {
+    if (!text.starts_with("Assets/") && text.ends_with(".ogg")) text.resize(text.size() - 4);
+    return text;
+}
+
 std::string Where(const std::string& fileName, const CppToken& token) {
     return fileName + ":" + std::to_string(token.line);
 }
@@ -175,7 +182,7 @@ void PlayedSoundScanner::ScanCall(const Source& source, size_t nameIndex, std::v
             for (PlayedSound& s : ValuesOf(t.text, source, table)) out.push_back(std::move(s));
         if (t.kind == CppToken::Kind::String && depth == 0 && name == "PlaySound" && !t.text.empty() &&
             !IsSoundGroup(t.text))
-            out.push_back({SoundTable::Sounds, 0, t.text, Where(source.fileName, t)});
+            out.push_back({SoundTable::Sounds, 0, SoundFileName(t.text), Where(source.fileName, t)});
     }
 }
 
