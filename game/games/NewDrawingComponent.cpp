@@ -32,11 +32,9 @@ constexpr float kPulseGrowSeconds = 0.15f;
 constexpr float kPulseShrinkSeconds = 0.2f;
 constexpr float kPulseRestSeconds = 0.5f;
 
-// The dots a stretch runs through, in order, and the outline index of each
-// dot that lies on the outline itself (the closing dot 0 of a wrap has none).
+// The dots a stretch runs through, in order; a closing stretch ends at dot 0.
 struct Stretch {
     std::vector<DrawPoint*> dots;
-    std::vector<int> indices;
 };
 
 // Walks the outline from `start` up to and including the next anchor. With
@@ -49,7 +47,6 @@ bool WalkStretch(const std::vector<WeakRef<DrawPoint>>& outline, int start, bool
         if (!dot) return false;
         dot->hasLine = true;
         out.dots.push_back(dot);
-        out.indices.push_back(k);
         if (k > start && dot->isAnchor()) return true;
     }
     if (wrap) {
