@@ -11,7 +11,7 @@
 
 namespace ui_test {
 
-void UIFormFixture::BootGame(const std::string& lang) {
+void UIFormFixture::BootToLogo(const std::string& lang) {
     Game::GameApp::Options options;
     options.lang = lang;
     Boot(options);
@@ -21,6 +21,10 @@ void UIFormFixture::BootGame(const std::string& lang) {
     roots.Add(STORY_GENERATED_ASSETS);
     roots.Add(probes_.path());
     ASSERT_TRUE(StepUntil([this] { return procedure() == "ProcedureLogo"; })) << procedure();
+}
+
+void UIFormFixture::BootGame(const std::string& lang) {
+    BootToLogo(lang);
     fw().procedures().Get<Game::ProcedureLogo>()->gotoStart();
     ASSERT_TRUE(StepUntil([this] { return Visible("Startui"); }));
 }

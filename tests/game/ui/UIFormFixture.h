@@ -15,7 +15,10 @@ namespace ui_test {
 
 class UIFormFixture : public game_test::GameAppFixture {
 protected:
-    // A fresh launch in `lang` ("en-US", "zh-CN") on the same settings as any before it.
+    // A fresh launch in `lang` ("en-US", "zh-CN") on the same settings as any
+    // before it, run to the logo.
+    void BootToLogo(const std::string& lang = "en-US");
+    // The same, the logo's time cut short, run to the start screen.
     void BootGame(const std::string& lang = "en-US");
     // Writes `text` at "Assets/Game/Res/<relative>" of the probe folder.
     void WriteProbe(const std::string& relative, const std::string& text);
