@@ -16,7 +16,8 @@ using namespace engine;
 STORY_REGISTER_COMPONENT(DrawLine);
 
 namespace {
-bool OverCollider(Vector3 p) { return bool(Physics2D::Raycast(p.xy(), Vector2{})); }
+// A ray of no length at the point: does the point lie on a collider.
+bool OverCollider(Vector3 p) { return Physics2D::OverlapPoint(p.xy()) != nullptr; }
 }  // namespace
 
 void DrawLine::Reflect(FieldVisitor& v) { v.Field("target", target); }
