@@ -7,13 +7,28 @@
 #include <set>
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "framework/entity/EntityLogic.h"
+#include "framework/entity/EntityManager.h"
 #include "game/core/GameEntry.h"
 #include "game/ui/LoaduiCon.h"
 #include "game/ui/UIController.h"
 #include "tests/game/ui/UIFormFixture.h"
+
+namespace ui_test {
+
+// The logic of a probe scene entity.
+class ProbeScene : public framework::EntityLogic {
+public:
+    STORY_COMPONENT(ProbeScene)
+    ProbeScene() = default;
+};
+STORY_REGISTER_COMPONENT(ProbeScene);
+
+}  // namespace ui_test
 
 namespace {
 
@@ -115,6 +130,19 @@ TEST_F(LoaduiConTest, TheHiddenCornerTogglesTheDebugWindowAndEachOpeningStartsTh
     EXPECT_FALSE(fw().debugger().activeWindow()) << "the count began again with this opening";
     for (int tap = 2; tap <= 10; ++tap) Click(Obj(LoaduiCon::kDebugButton));
     EXPECT_TRUE(fw().debugger().activeWindow());
+}
+
+TEST_F(LoaduiConTest, TheOldSceneGoesAtOnceBehindTheSnapshotWhenScenesAreToBeCleared) {
+    WriteProbe("Scene/probe.prefab", R"({"name": "probe"})");
+    fw().entities().ShowEntity(7, "ProbeScene", "Assets/Game/Res/Scene/probe.prefab", "default");
+    ASSERT_TRUE(StepUntil([this] { return fw().entities().HasEntity(7); }, 5));
+    GameEntry::set_isDelScene(false);
+    OpenCurtain(0);
+    EXPECT_TRUE(fw().entities().HasEntity(7)) << "kept while scenes are not to be cleared";
+    Game::UIController::init()->closeui("Loadui", std::string("Loaduidata"));
+    GameEntry::set_isDelScene(true);
+    OpenCurtain(0);
+    EXPECT_FALSE(fw().entities().HasEntity(7));
 }
 
 class CurtainSlideTest : public LoaduiConTest, public ::testing::WithParamInterface<double> {};
