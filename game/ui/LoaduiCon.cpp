@@ -144,7 +144,10 @@ void LoaduiCon::ShowNarrator() {
         return;
     }
     framework::ResourceLoader* resource = GameEntry::Resource();
-    if (!resource) return;
+    if (!resource) {
+        engine::Log::Warning("Loadui: there is no asset service to load the narrator.");
+        return;
+    }
     resource->LoadAsset(kNarratorAsset, framework::AssetKind::Prefab,
                         {[self = engine::WeakRef<LoaduiCon>(this)](const std::string&, const framework::Asset& asset,
                                                                     const std::any&) {

@@ -42,6 +42,11 @@ engine::TrackEntry* Play(engine::SkeletonGraphic* graphic, const char* animation
 
 engine::GameObject* StartuiCon::Obj(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
 
+engine::SkeletonGraphic* StartuiCon::GraphicAt(int index) const {
+    engine::GameObject* obj = Obj(index);
+    return obj ? obj->GetComponent<engine::SkeletonGraphic>() : nullptr;
+}
+
 void StartuiCon::UIOpen(const std::any& userData) {
     if (!init) SetUpOnce();
     if (UIController* ui = UIController::init()) ui->closeui("Logoui", std::string("Logoui"));
@@ -56,8 +61,8 @@ void StartuiCon::SetUpOnce() {
     parents_but = Obj(kParents);
     pingjia_but = Obj(kPingjia);
     moregame_but = Obj(kMoregame);
-    logoani = Obj(kTitle) ? Obj(kTitle)->GetComponent<engine::SkeletonGraphic>() : nullptr;
-    Startgame = Obj(kStartButton) ? Obj(kStartButton)->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    logoani = GraphicAt(kTitle);
+    Startgame = GraphicAt(kStartButton);
     showDebugButton = Obj(kDebugButton);
     alert_yinsi = Obj(kNotice);
     noticeBox_ = Obj(kNoticeBox);
@@ -148,6 +153,7 @@ void StartuiCon::AcceptNotice() {
     btn_sount();
     engine::Transform* box = noticeBox_ ? noticeBox_->transform() : nullptr;
     if (!box) {
+        engine::Log::Warning("Startui: the privacy notice has no box to shrink; it closes at once.");
         SetActive(alert_yinsi.get(), false);
         close_state = false;
         return;

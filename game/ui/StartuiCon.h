@@ -78,6 +78,7 @@ private:
     void OnTitleAppeared();
     void OnStartButtonAppeared();
     engine::GameObject* Obj(int index) const;
+    engine::SkeletonGraphic* GraphicAt(int index) const;
 
     engine::WeakRef<engine::GameObject> noticeBox_;
 };

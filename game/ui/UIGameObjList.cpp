@@ -51,10 +51,10 @@ UIConBase* UIGameObjList::BindController() {
 void UIGameObjList::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
     Con = BindController();
-    if (!Con) return;
-    Con->_form = uiForm();
+    if (Con) Con->_form = uiForm();
+    // Recorded even without a controller, so that the scene change still hides it.
     if (UIController* controller = UIController::init()) controller->AddList(uiForm());
-    Con->UIOpen(userData);
+    if (Con) Con->UIOpen(userData);
 }
 
 void UIGameObjList::OnUpdate(float elapsed, float realElapsed) {

@@ -147,12 +147,14 @@ TEST_F(UIControllerTest, FormTextsShowTheirDictionaryEntryAndStayAsWrittenWithou
         << "inactive texts are localized too; one without an entry keeps its words";
 }
 
-TEST_F(UIControllerTest, AFormWithoutAControllerClassOpensAndSaysSo) {
+TEST_F(UIControllerTest, AFormWithoutAControllerClassOpensSaysSoAndIsStillClosedWithItsGroup) {
     BootGame();
     WriteProbe("UI/Lonelyui.prefab", R"({"name": "Lonelyui", "rect": true, "components": [{"type": "UIGameObjList"}]})");
     ASSERT_TRUE(OpenAndWait("Lonelyui", "default"));
     EXPECT_TRUE(Visible("Lonelyui"));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "'Game.LonelyuiCon' is not a known controller class"));
+    ui().closeAllui_default();
+    EXPECT_FALSE(Visible("Lonelyui")) << "still hidden by the scene change";
 }
 
 }  // namespace
