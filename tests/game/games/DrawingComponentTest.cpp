@@ -125,14 +125,20 @@ TEST_F(ConnectTheDots, DraggingOffTheBoardJoinsNothing) {
 }
 
 TEST_F(ConnectTheDots, JoiningEveryDotFinishesOnce) {
+    bool closedWhenAnnounced = false;
+    dots->set_Event_Finsh([this, &closedWhenAnnounced] {
+        ++finished;
+        closedWhenAnnounced = dots->finsh && !dots->StartDrawing();
+    });
+    WeakRef<DrawingComponent> alive = dots;
     std::vector<Vector2> path;
     for (int i = 0; i < kDots; ++i) path.push_back(ScreenOfDot(i));
     Drag(path);
     EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(dots->finsh);
-    EXPECT_FALSE(dots->StartDrawing());
+    EXPECT_TRUE(closedWhenAnnounced);
     EXPECT_EQ(pieces->transform()->childCount(), 0) << "the pieces go";
-    EXPECT_EQ(world().Find("board"), nullptr) << "and so does the board";
+    EXPECT_FALSE(alive) << "and so does the board";
+    EXPECT_EQ(world().Find("board"), nullptr);
 }
 
 TEST_F(ConnectTheDots, ABoardOpenedAgainDrawsAgain) {
