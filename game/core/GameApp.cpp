@@ -82,7 +82,9 @@ void GameApp::BuildStartScene() {
     rig->transform()->SetPosition({0, 0, kCameraZ});
     engine::GameObject* main = world.CreateGameObject("Main Camera", rig->transform());
     main->set_tag("MainCamera");
-    main->AddComponent<engine::Camera>();
+    // A soft sky where no scene is drawn: the curtain's snapshot of an empty
+    // world (the start screen is all UI) shows this while it slides in.
+    main->AddComponent<engine::Camera>()->backgroundColor = {0.62f, 0.84f, 0.97f, 1};
     main->AddComponent<engine::Physics2DRaycaster>();
 
     engine::GameObject* uiCameraObject = world.CreateGameObject("UI Camera");
