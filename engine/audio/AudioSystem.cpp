@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kMaxRecords = 4096;
 
 }  // namespace
 
@@ -39,11 +38,7 @@ int AudioSystem::Play(const std::string& filePath, const PlayOptions& options) {
 }
 
 void AudioSystem::Record(int serial, const std::string& path, const PlayOptions& o) {
-    records_.push_back({serial, Time::time(), path, o.group, o.loop, o.fadeInSeconds, o.volume, o.priority});
-    if (records_.size() > kMaxRecords) {
-        records_.pop_front();
-        ++firstRecordIndex_;
-    }
+    records_.Add({serial, Time::time(), path, o.group, o.loop, o.fadeInSeconds, o.volume, o.priority});
 }
 
 void AudioSystem::Stop(int serial, float fadeOutSeconds) {
@@ -122,11 +117,7 @@ void AudioSystem::RefreshGroup(const std::string& group) {
         if (voice.group == group) backend_->SetVolume(serial, VolumeOf(voice, now));
 }
 
-std::vector<PlayRecord> AudioSystem::PlayRecordsSince(size_t index) const {
-    const size_t skip = index > firstRecordIndex_ ? index - firstRecordIndex_ : 0;
-    if (skip >= records_.size()) return {};
-    return {records_.begin() + long(skip), records_.end()};
-}
+std::vector<PlayRecord> AudioSystem::PlayRecordsSince(size_t index) const { return records_.Since(index); }
 
 void AudioSystem::OnUpdate(Engine&) {
     const double now = Time::unscaledTime();

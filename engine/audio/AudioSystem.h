@@ -5,7 +5,6 @@
 // mute flag that apply to their playing sounds at once. Fades run on the
 // unscaled clock, since a paused game still fades its music out. Every play
 // is kept in the sound log.
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/audio/PlayOptions.h"
 #include "engine/audio/PlayRecord.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/RecordLog.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ public:
 
     // Plays since the start, numbered from 0; the oldest are dropped past a few thousand.
     std::vector<PlayRecord> PlayRecordsSince(size_t index) const;
-    size_t playCount() const { return firstRecordIndex_ + records_.size(); }
+    size_t playCount() const { return records_.count(); }
 
     AudioBackend& backend() { return *backend_; }
     void OnUpdate(Engine&) override;
@@ -73,8 +73,7 @@ private:
     std::map<std::string, Group> groups_;
     std::map<int, Voice> voices_;
     int nextSerial_ = 1;
-    std::deque<PlayRecord> records_;
-    size_t firstRecordIndex_ = 0;
+    RecordLog<PlayRecord> records_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // Every sound the game has asked for by id, with its table row: which table
 // and id, the file, the group and when. Tests and the automation protocol read
 // it back to see which sound, voice or music a screen played.
-#include <deque>
 #include <string>
 #include <vector>
 

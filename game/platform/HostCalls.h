@@ -4,9 +4,10 @@
 // confirmation, gallery scans. Tests and the automation protocol read it back.
 #include <nlohmann/json_fwd.hpp>
 
-#include <deque>
 #include <string>
 #include <vector>
+
+#include "engine/core/RecordLog.h"
 
 namespace Game {
 
@@ -24,11 +25,10 @@ public:
     void Record(std::string call, std::string key, std::string token);
     // Calls since the start, numbered from 0; the oldest are dropped past a few thousand.
     std::vector<HostCall> Since(size_t index) const;
-    size_t count() const { return first_ + calls_.size(); }
+    size_t count() const { return calls_.count(); }
 
 private:
-    std::deque<HostCall> calls_;
-    size_t first_ = 0;
+    engine::RecordLog<HostCall> calls_;
 };
 
 }  // namespace Game
