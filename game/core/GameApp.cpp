@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "framework/Framework.h"
+#include "framework/debug/DebugWindowSystem.h"
 #include "framework/localization/Language.h"
 #include "framework/settings/DataFolder.h"
 #include "game/core/GameEntry.h"
@@ -44,17 +45,20 @@ constexpr UIGroupSetup kUIGroups[] = {{"default", 0}, {"loading", 1}, {"alert", 
 constexpr const char* kEntityGroup = "default";
 constexpr const char* kUIGroupHelper = "UGuiGroupHelper";
 constexpr float kCameraZ = -10;
+constexpr const char* kWindowTitle = "Little Friends' Picture Stories";
 
 }  // namespace
 
 GameApp::GameApp(Options options) {
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
+    engineOptions.windowTitle = kWindowTitle;
     engine_ = engine::CreateEngine(engineOptions);
     engine::Random::Seed(options.seed);
     settingsFolder_ = framework::DataFolder::Resolve(kAppName, options.dataDir);
     framework_ = engine_->AddSystem<framework::Framework>(
         framework::FrameworkConfig{engine_->GetSystem<engine::AudioSystem>(), settingsFolder_});
+    engine_->AddSystem<framework::DebugWindowSystem>(framework_->debugger());
     ConfigureFramework(options);
     BuildStartScene();
     StartProcedures();

@@ -164,6 +164,15 @@ bool GameEntry::HasSceneID(int id) const {
 
 void GameEntry::Opendebug() { Debugger()->Toggle(); }
 
+void GameEntry::LateUpdate() {
+    framework::DebugWindow* debug = Debugger();
+    if (!debug || !debug->activeWindow()) return;
+    debug->SetValue("NowSceneId", std::to_string(NowSceneId_));
+    debug->SetValue("ChangeSceneId", std::to_string(ChangeSceneId_));
+    debug->SetValue("ChangeScene / ChangeRest", fmt::format("{} / {}", ChangeScene_, ChangeRest_));
+    debug->SetValue("loaduiType", std::to_string(loaduiType_));
+}
+
 void GameEntry::Adjust(std::string_view key) {
     Plantform* platform = plantform();
     if (!platform) {

@@ -121,6 +121,8 @@ public:
 protected:
     GameEntry(const GameEntry& other) : Component(other) {}
     void Start() override;
+    // While the debug window is open it shows the scene fields.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
