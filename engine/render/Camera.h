@@ -22,7 +22,11 @@ public:
     Rect rect{0, 0, 1, 1};   // viewport, as fractions of the target
     RenderTexture* targetTexture = nullptr;  // null: the screen
     // Which canvases and world objects this camera draws: "world", "ui" or "all".
+    // World renderers on the UI layer belong to the cameras that draw UI: they
+    // sort among its canvases by sorting layer and order, each canvas counting
+    // as one item; a camera that draws only the world leaves them out.
     std::string draws = "world";
+    static constexpr int kUILayer = 5;
 
     // The camera tagged "MainCamera", or null.
     static Camera* main();

@@ -39,6 +39,14 @@ bool Invisible(const MeshData& m) {
     return std::all_of(m.vertices.begin(), m.vertices.end(), [](const Vertex& v) { return v.color.a <= 0.001f; });
 }
 
+struct SortKey {
+    int layer, order;
+    bool operator<(const SortKey& o) const { return layer != o.layer ? layer < o.layer : order < o.order; }
+};
+
+SortKey KeyOf(const Renderer& r) { return {SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder}; }
+SortKey KeyOf(const Canvas& c) { return {SortingLayers::IndexOf(c.sortingLayerName), c.sortingOrder}; }
+
 std::vector<Camera*> CamerasByDepth(World& world) {
     std::vector<Camera*> cams;
     for (Camera* c : world.FindObjectsOfType<Camera>())
@@ -156,7 +164,8 @@ RenderSystem::FrameContent RenderSystem::Collect(World& world) const {
         if (a.order != b.order) return a.order < b.order;
         return a.z > b.z;  // farther first
     });
-    for (const Keyed& k : keyed) content.world.push_back(k.r);
+    for (const Keyed& k : keyed)
+        (k.r->gameObject()->layer() == Camera::kUILayer ? content.uiLayer : content.world).push_back(k.r);
 
     content.ui = UIDrawList(world);
     std::map<Canvas*, Camera*> cameraOf;
@@ -236,20 +245,40 @@ void RenderSystem::DrawView(const CameraView& view, float sx, float sy, const Co
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const CameraView::Affine toPixels = Scaled(view.WorldToTargetPixels(), sx, sy);
     if (world)
-        for (Renderer* r : content.world) {
-            DrawItem item;
-            if (r->BuildWorldMesh(item.mesh, item.texture)) Submit(item, r->drawingMaterial(), toPixels);
+        for (Renderer* r : content.world) DrawRenderer(*r, toPixels);
+    DrawUI(content, uiCamera, toPixels);
+    batch_->Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The camera's canvases, with the UI-layer renderers merged in between them
+// (a renderer draws after every canvas that sorts at or below it).
+void RenderSystem::DrawUI(const FrameContent& content, const Camera* uiCamera, const CameraView::Affine& toPixels) {
+    size_t nextRenderer = 0;
+    auto drawRenderersBelow = [&](const SortKey* limit) {
+        if (!uiCamera) return;
+        for (; nextRenderer < content.uiLayer.size(); ++nextRenderer) {
+            Renderer* r = content.uiLayer[nextRenderer];
+            if (limit && !(KeyOf(*r) < *limit)) return;
+            DrawRenderer(*r, toPixels);
         }
+    };
     for (size_t i = 0; i < content.ui.size(); ++i) {
         if (content.uiCamera[i] != uiCamera) continue;
         const UIDrawEntry& e = content.ui[i];
+        const SortKey canvasKey = KeyOf(*e.canvas);
+        drawRenderersBelow(&canvasKey);
         DrawItem item;
         if (!e.graphic->BuildUIMesh(item.mesh, item.texture)) continue;
         item.mesh.Transform(e.graphic->transform()->localToWorldMatrix(), {1, 1, 1, e.alpha});
         Submit(item, e.graphic->drawingMaterial(), toPixels);
     }
-    batch_->Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawRenderersBelow(nullptr);
+}
+
+void RenderSystem::DrawRenderer(Renderer& renderer, const CameraView::Affine& toPixels) {
+    DrawItem item;
+    if (renderer.BuildWorldMesh(item.mesh, item.texture)) Submit(item, renderer.drawingMaterial(), toPixels);
 }
 
 void RenderSystem::Submit(DrawItem& item, const Material& material, const CameraView::Affine& toPixels) {

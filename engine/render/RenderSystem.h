@@ -62,7 +62,8 @@ public:
 
 private:
     struct FrameContent {
-        std::vector<Renderer*> world;     // back to front
+        std::vector<Renderer*> world;     // back to front, off the UI layer
+        std::vector<Renderer*> uiLayer;   // back to front, on the UI layer
         std::vector<UIDrawEntry> ui;      // back to front
         std::vector<Camera*> uiCamera;    // the camera of each UI entry, or null
     };
@@ -74,6 +75,8 @@ private:
     void DrawUnownedUI(const FrameContent& content);
     void DrawView(const CameraView& view, float scaleX, float scaleY, const Color* clear,
                   const FrameContent& content, bool world, const Camera* uiCamera);
+    void DrawUI(const FrameContent& content, const Camera* uiCamera, const CameraView::Affine& toPixels);
+    void DrawRenderer(Renderer& renderer, const CameraView::Affine& toPixels);
     void Submit(DrawItem& item, const Material& material, const CameraView::Affine& toPixels);
     void MeasureOutput();
     void ScreenScale(float& sx, float& sy) const;

@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/UIDrawOrder.h"
 
 namespace engine::testing {
@@ -146,6 +147,33 @@ TEST_F(UISorting, InactiveAndCanvaslessGraphicsAreLeftOut) {
     MakeImage("stray", nullptr, kRed);
     MakeImage("shown", c->transform(), kRed);
     EXPECT_EQ(Names(UIDrawOrder(world())), (std::vector<std::string>{"shown"}));
+}
+
+// A line drawn inside a form (a world renderer on the UI layer) sorts among
+// the canvases of the UI camera; the world camera leaves it to the UI camera.
+TEST_F(UISorting, UILayerRendererSortsAmongCanvasesOfTheUICamera) {
+    Canvas* board = MakeCanvas("board", 5);
+    MakeImage("red board", board->transform(), kRed, {}, {400, 400});
+    auto* line = world().CreateGameObject("line")->AddComponent<LineRenderer>();
+    line->gameObject()->set_layer(Camera::kUILayer);
+    line->SetPositions({{-1, 0, 0}, {1, 0, 0}});
+    line->startWidth = line->endWidth = 1;
+    line->startColor = line->endColor = kGreen;
+    struct Case {
+        int order;
+        Color expected;
+    };
+    for (const Case& c : {Case{6, kGreen}, Case{4, kRed}, Case{5, kGreen}}) {
+        line->sortingOrder = c.order;
+        auto shot = Frame();
+        SCOPED_TRACE(c.order);
+        ExpectColor(AtCanvas(*shot, {0, 0}), c.expected);
+    }
+    board->gameObject()->SetActive(false);
+    uiCamera_->gameObject()->SetActive(false);
+    ExpectColor(AtCanvas(*Frame(), {0, 0}), Color::black());
+    line->gameObject()->set_layer(0);
+    ExpectColor(AtCanvas(*Frame(), {0, 0}), kGreen);
 }
 
 }  // namespace
