@@ -6,6 +6,7 @@
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/resource/ResourceLoader.h"
@@ -74,6 +75,10 @@ void UGuiForm::LoadLangImgRes(engine::Image& image, std::string key) {
     if (key.empty()) key = image.name();
     const std::string path = localization->GetImage(key);
     if (path.empty()) return;
+    if (path.ends_with(".json")) {  // a shape picture, read as prefabs read theirs
+        if (auto sprite = engine::Sprite::Load(path)) image.set_sprite(std::move(sprite));
+        return;
+    }
     engine::WeakRef<engine::Image> target(&image);
     resource->LoadAsset(path, framework::AssetKind::Image,
                         {[target](const std::string&, const framework::Asset& asset, const std::any&) {
