@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/settings/DataFolder.h"
 #include "game/core/GameApp.h"
+#include "game/ui/DrawingHost.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ LaunchedGame Launch(const GameProgramOptions& o, RunMode mode) {
         options.dataDir = game.freshInstall->path();
     }
     game.app = std::make_unique<Game::GameApp>(options);
+    Game::DrawingHost::Of(game.app->engine());
     return game;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameApp.h"
+#include "game/ui/DrawingHost.h"
 
 namespace automation {
 namespace {
@@ -85,6 +86,7 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"sounds", "sounds", &GameDriver::Sounds, false},
         {"events", "events", &GameDriver::Events, false},
         {"log", "log", &GameDriver::Log, false},
+        {"draw", "draw PICNAME", &GameDriver::Draw, false},
         {"screenshot", "screenshot FILE", &GameDriver::Screenshot, false},
         {"quit", "quit", &GameDriver::Quit, false},
     };
@@ -352,6 +354,13 @@ Json GameDriver::Log(const Words& words) {
     Json answer = Ok({{"log", std::move(lines)}});
     if (dropped > 0) answer["dropped"] = dropped;
     return answer;
+}
+
+Json GameDriver::Draw(const Words& words) {
+    if (words.size() != 2) return Error("usage: {} (a picture such as bpic1)", UsageOf("draw"));
+    Game::DrawingHost& host = Game::DrawingHost::Of(app_.engine());
+    if (!host.Open(words[1])) return Error("the drawing screen cannot be opened (see the log)");
+    return Ok({{"picture", words[1]}, {"drawn", host.completions(words[1])}, {"time", now()}});
 }
 
 Json GameDriver::Screenshot(const Words& words) {

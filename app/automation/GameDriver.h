@@ -90,6 +90,7 @@ private:
     nlohmann::json Find(const Words& words);
     nlohmann::json State(const Words& words);
     nlohmann::json Sounds(const Words& words);
+    nlohmann::json Draw(const Words& words);
     nlohmann::json Events(const Words& words);
     nlohmann::json Log(const Words& words);
     nlohmann::json Screenshot(const Words& words);

@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/automation/DotTracer.h"
 #include "app/automation/GameQueries.h"
 #include "engine/core/GameObject.h"
 #include "framework/Framework.h"
 #include "framework/entity/Entity.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
+#include "game/games/NewDrawingComponent.h"
+#include "game/ui/DrawuiCon.h"
 #include "game/ui/StartuiCon.h"
 
 namespace automation {
@@ -22,6 +26,9 @@ constexpr const char* kChapterAScene = "scene_a";
 constexpr double kLogoSeconds = 25;
 // The plain curtain stays 2 s, the narrator's 4 s, and the scene loads behind it.
 constexpr double kCurtainSeconds = 10;
+// The picture flies in within half a second; the finished one talks up to 10 s and flies back.
+constexpr double kDrawingOpensSeconds = 3;
+constexpr double kDrawingSeconds = 90;
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -89,6 +96,23 @@ std::vector<PlayStep> ChapterASteps() {
 }
 
 }  // namespace
+
+std::vector<PlayStep> DrawingPlayScript(const std::string& picture) {
+    auto tracer = std::make_shared<DotTracer>(picture);
+    return {
+        {.title = "open the drawing of " + picture,
+         .commands = {"draw " + picture},
+         .until =
+             [](Game::GameApp&) {
+                 Game::DrawuiCon* con = Game::DrawuiCon::Inst.get();
+                 return DoneWhen(con && con->_DrawCon && con->_DrawCon->Canraw);
+             },
+         .timeoutSeconds = kDrawingOpensSeconds},
+        {.title = "trace " + picture + " by its dots",
+         .until = [tracer](Game::GameApp& app) { return tracer->Advance(app); },
+         .timeoutSeconds = kDrawingSeconds},
+    };
+}
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();

@@ -2,6 +2,7 @@
 // The self-playing player's way through the game, from a fresh install: the
 // logo, the privacy notice, the start screen, the curtain, and on into the
 // chapters as far as they exist.
+#include <string>
 #include <vector>
 
 #include "app/automation/PlayStep.h"
@@ -9,5 +10,8 @@
 namespace automation {
 
 std::vector<PlayStep> GamePlayScript();
+// Opens the drawing screen on `picture` ("bpic1") through the driver and
+// traces it by its dots until the screen calls back.
+std::vector<PlayStep> DrawingPlayScript(const std::string& picture);
 
 }  // namespace automation
