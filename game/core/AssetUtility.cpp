@@ -15,8 +15,8 @@
 #include "engine/render/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/resource/Asset.h"
-#include "game/core/FittedCameraSize.h"
 #include "game/core/GameEntry.h"
+#include "game/story/GameCamera.h"
 
 namespace Game {
 namespace {
@@ -111,11 +111,11 @@ int64_t AssetUtility::MudTimes() {
 }
 
 void AssetUtility::ResetPos_bottom(const std::vector<int>& keys, const AniDataMap& animations) {
-    SetLocalY(keys, animations, kDesignCameraSize - FittedCameraSize(), "ResetPos_bottom");
+    SetLocalY(keys, animations, GameCamera::kDesignSize - GameCamera::FittedSize(), "ResetPos_bottom");
 }
 
 void AssetUtility::ResetPos_top(const std::vector<int>& keys, const AniDataMap& animations) {
-    SetLocalY(keys, animations, -(kDesignCameraSize - FittedCameraSize()), "ResetPos_top");
+    SetLocalY(keys, animations, -(GameCamera::kDesignSize - GameCamera::FittedSize()), "ResetPos_top");
 }
 
 void AssetUtility::SetURLUnderLine(engine::Text& text, int count) {

@@ -12,12 +12,12 @@
 #include "framework/Framework.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/Constant.h"
-#include "game/core/FittedCameraSize.h"
 #include "game/core/SettingCon.h"
 #include "game/core/SoundExtension.h"
 #include "game/games/MicrophoneInput.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
+#include "game/story/GameCamera.h"
 #include "game/wellbeing/CheckPlayTimes.h"
 #include "game/wellbeing/Donothing_Tips.h"
 
@@ -154,7 +154,7 @@ void GameEntry::ReSetMainCamera() {
         engine::Log::Warning("ReSetMainCamera: there is no main camera");
         return;
     }
-    camera->orthographicSize = FittedCameraSize();
+    camera->orthographicSize = GameCamera::FittedSize();
     camera->transform()->SetLocalPosition({0, 0, 0});
 }
 

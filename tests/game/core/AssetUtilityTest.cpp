@@ -11,8 +11,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/resource/Asset.h"
 #include "game/core/AssetUtility.h"
-#include "game/core/FittedCameraSize.h"
 #include "game/core/GameEntry.h"
+#include "game/story/GameCamera.h"
 #include "tests/game/core/GameAppFixture.h"
 
 using Game::AssetUtility;
@@ -39,14 +39,6 @@ TEST(AssetUtilityPaths, EveryBuilderFillsItsFormat) {
         {AssetUtility::GetDictionaryAsset("Default", false), "Assets/Game/Res/Localization/English/Dictionaries/Default.json"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.built, c.expected);
-}
-
-TEST(FittedCameraSize, KeepsTheDesignWidthInViewWithinItsBounds) {
-    EXPECT_NEAR(Game::FittedCameraSize(16.0f / 9), 6.172f, 0.001f);
-    EXPECT_FLOAT_EQ(Game::FittedCameraSize(4.0f / 3), 7.5f);
-    EXPECT_NEAR(Game::FittedCameraSize(1.99f), 5.514f, 0.001f);
-    EXPECT_FLOAT_EQ(Game::FittedCameraSize(2.0f), 5) << "below 5.5 the design size is kept";
-    EXPECT_FLOAT_EQ(Game::FittedCameraSize(21.0f / 9), 5);
 }
 
 TEST(AssetUtilitySprites, APictureBecomesAWholeCenteredSpriteAndAnythingElseNothing) {
@@ -78,7 +70,7 @@ TEST_F(AssetUtilitySceneTest, ObjectsArePinnedToTheFittedEdges) {
         obj->transform()->SetLocalPosition({float(key), 1, 2});
         animations[key].ani = obj->AddComponent<engine::SkeletonAnimation>();
     }
-    const float edge = 5 - Game::FittedCameraSize();
+    const float edge = 5 - Game::GameCamera::FittedSize();
     AssetUtility::ResetPos_bottom({10, 99}, animations);
     AssetUtility::ResetPos_top({11}, animations);
     EXPECT_EQ(animations[10].obj()->transform()->localPosition(), (engine::Vector3{10, edge, 2}));

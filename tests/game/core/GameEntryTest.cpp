@@ -8,11 +8,11 @@
 #include "engine/tween/Tween.h"
 #include "framework/settings/SettingsStore.h"
 #include "game/core/AssetUtility.h"
-#include "game/core/FittedCameraSize.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/games/MicrophoneInput.h"
 #include "game/platform/Plantform.h"
+#include "game/story/GameCamera.h"
 #include "game/wellbeing/CheckPlayTimes.h"
 #include "game/wellbeing/Donothing_Tips.h"
 #include "tests/game/core/GameAppFixture.h"
@@ -164,7 +164,7 @@ TEST_F(GameEntryTest, ReSetMainCameraKillsTweensAndFitsTheCamera) {
     engine::Tween::DOLocalMoveX(camera->transform(), 8, 5);
     GameEntry::init()->ReSetMainCamera();
     Step(30);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, Game::FittedCameraSize());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, Game::GameCamera::FittedSize());
     EXPECT_EQ(camera->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_FLOAT_EQ(camera->transform()->position().z, -10);
 }
