@@ -214,8 +214,10 @@ TEST_F(CharacterRigsTest, ContactSheetOfTheCastInTheirOutfits) {
             engine::GameObject* t = Load(rows[row].first);
             ASSERT_NE(t, nullptr);
             engine::GameObject* one = engine_->world().Instantiate(*t, nullptr);
-            const float scale = row == 0 ? 0.42f : 0.4f;
-            one->transform()->SetPosition({-14.5f + 3.2f * column, 4.6f - 4.5f * row, 0});
+            // The narrator's rig stands about her middle, the friends' on their feet.
+            const float scale = row == 0 ? 0.36f : 0.33f;
+            const float y = row == 0 ? 6.6f : 5.8f - 4.6f * row;
+            one->transform()->SetPosition({-14.5f + 3.2f * column, y, 0});
             one->transform()->SetLocalScale({scale, scale, 1});
             auto* animation = one->GetComponent<engine::SkeletonAnimation>();
             animation->initialSkinName = rows[row].second[column];
