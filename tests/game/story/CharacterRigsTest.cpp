@@ -121,14 +121,20 @@ bool SameMesh(const engine::MeshData& a, const engine::MeshData& b) {
 
 class CharacterRigsTest : public ::testing::Test {
 protected:
-    CharacterRigsTest() {
+    CharacterRigsTest() { Start(1.0 / 60); }
+    ~CharacterRigsTest() override { fw_->Shutdown(); }
+
+    void Start(double frameSeconds) {
+        if (fw_) fw_->Shutdown();
         engine::Log::SetConsole(false);
         engine::Screen::SetSize(1600, 900);
-        engine_ = engine::CreateEngine({});
+        engine::EngineOptions options;
+        options.headlessFrameSeconds = frameSeconds;
+        engine_.reset();
+        engine_ = engine::CreateEngine(options);
         fw_ = engine_->AddSystem<framework::Framework>();
         fw_->resources().roots().Add(STORY_SOURCE_ASSETS);
     }
-    ~CharacterRigsTest() override { fw_->Shutdown(); }
 
     engine::GameObject* Load(const std::string& name) {
         std::string error;
@@ -194,6 +200,30 @@ TEST_F(CharacterRigsTest, TheRestScreenFriendsAreUIGraphicsOfTheSameRigs) {
         ASSERT_NE(data, nullptr);
         EXPECT_NE(data->FindSkin(graphic->initialSkinName), nullptr) << name;
         EXPECT_GT(data->AnimationDuration(graphic->startingAnimation), 0) << name;
+    }
+}
+
+// A friend speaking a line opens and closes its mouth all through it and ends
+// with it closed, whatever the frame length.
+TEST_F(CharacterRigsTest, ATalkingFriendsMouthMovesThroughTheLineAndEndsClosed) {
+    const std::vector<std::pair<double, std::string>> expected = {
+        {1.0, "mouth_open"}, {2.0, "mouth"}, {4.0, "mouth"}};  // the line "a01_2" lasts 3 s
+    for (double frame : {1.0 / 60, 0.1, 1.0}) {
+        SCOPED_TRACE(frame);
+        Start(frame);
+        engine::GameObject* t = Load("bao");
+        ASSERT_NE(t, nullptr);
+        auto* bao = engine_->world().Instantiate(*t, nullptr)->GetComponent<engine::SkeletonAnimation>();
+        bao->Initialize(true);
+        bao->state()->SetAnimation(0, "a01_2", false);
+        double at = 0;
+        for (const auto& [time, mouth] : expected) {
+            while (at < time - 1e-6) {
+                engine_->Step();
+                at += frame;
+            }
+            EXPECT_EQ(bao->skeleton()->FindSlot("mouth")->attachment, mouth) << "at " << time << " s";
+        }
     }
 }
 
