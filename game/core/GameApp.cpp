@@ -11,6 +11,7 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SortingLayers.h"
 #include "framework/Framework.h"
 #include "framework/debug/DebugWindowSystem.h"
 #include "framework/localization/Language.h"
@@ -20,6 +21,7 @@
 #include "game/core/JsonLocalizationHelper.h"
 #include "game/games/MicrophoneInput.h"
 #include "game/platform/Plantform.h"
+#include "game/story/OrderLayerComponent.h"
 #include "game/wellbeing/CheckPlayTimes.h"
 #include "game/wellbeing/Donothing_Tips.h"
 
@@ -79,6 +81,7 @@ void GameApp::ConfigureFramework(const Options& options) {
 
 void GameApp::BuildStartScene() {
     engine::World& world = engine_->world();
+    for (const char* layer : OrderLayerComponent::kSortingLayers) engine::SortingLayers::Add(layer);
 
     // Scenes move the main camera by its local position (the clean-up puts it
     // back at the origin); the rig keeps it in front of the scene.

@@ -7,6 +7,12 @@
 
 namespace Game {
 
+std::array<std::string, OrderLayerComponent::kLayerCount> OrderLayerComponent::SortingLayerNames() {
+    std::array<std::string, kLayerCount> names;
+    for (int i = 0; i < kLayerCount; ++i) names[size_t(i)] = kSortingLayers[size_t(i)];
+    return names;
+}
+
 STORY_REGISTER_COMPONENT(OrderLayerComponent);
 
 void OrderLayerComponent::set_sortingLayerID(int index) {

@@ -16,17 +16,22 @@ public:
     OrderLayerComponent() = default;
 
     static constexpr int kLayerCount = 11;
+    // The game's sorting layers, back to front; the game registers them at start.
+    static constexpr std::array<const char*, kLayerCount> kSortingLayers{
+        "Default", "Secene", "Secene1", "UI1", "UI2", "UI3", "Alert1", "Alert2", "Alert3", "Tips1", "Tips2"};
 
     int _sortingLayerID = 0;
     std::string _sortingLayerName = "Default";
-    std::array<std::string, kLayerCount> sortname{"Default", "Secene", "Secene1", "UI1",   "UI2",  "UI3",
-                                                  "Alert1",  "Alert2", "Alert3",  "Tips1", "Tips2"};
+    std::array<std::string, kLayerCount> sortname = SortingLayerNames();
 
     // Gets or adds the object's canvas, switches its sorting override on and
     // puts it on layer sortname[index]. A number outside the list is logged and ignored.
     void set_sortingLayerID(int index);
 
     void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    static std::array<std::string, kLayerCount> SortingLayerNames();
 
 protected:
     OrderLayerComponent(const OrderLayerComponent&) = default;
