@@ -27,23 +27,16 @@ engine::GameObject* ListOwner(framework::Framework& fw, std::string_view owner, 
 
 }  // namespace
 
-const std::vector<std::string>& GameQueries::UIGroupNames() {
-    static const std::vector<std::string> names{"default", "loading", "alert"};
-    return names;
-}
-
 std::string GameQueries::ShortAssetName(std::string_view assetName) {
     return std::filesystem::path(assetName).stem().string();
 }
 
 std::map<std::string, std::vector<std::string>> GameQueries::VisibleForms(framework::Framework& fw) {
     std::map<std::string, std::vector<std::string>> byGroup;
-    for (const std::string& group : UIGroupNames()) byGroup[group];
-    for (const std::string& group : UIGroupNames()) {
-        framework::UIGroup* found = fw.ui().GetUIGroup(group);
-        if (!found) continue;
-        for (framework::UIForm* form : found->forms())
-            if (form->visible()) byGroup[group].push_back(ShortAssetName(form->assetName()));
+    for (framework::UIGroup* group : fw.ui().GetAllUIGroups()) {
+        auto& visible = byGroup[group->name()];
+        for (framework::UIForm* form : group->forms())
+            if (form->visible()) visible.push_back(ShortAssetName(form->assetName()));
     }
     return byGroup;
 }

@@ -21,15 +21,13 @@ namespace automation {
 
 class GameQueries {
 public:
-    // The UI groups the game opens its forms in, in the order reports list them.
-    static const std::vector<std::string>& UIGroupNames();
     // The group the scene entities are shown in.
     static constexpr const char* kSceneEntityGroup = "default";
 
     // "Startui" for "Assets/Game/Res/UI/Startui.prefab": the name the game opens it by.
     static std::string ShortAssetName(std::string_view assetName);
     // The visible forms of every group by their short names, top first; every
-    // group of UIGroupNames is there, empty or not.
+    // group the game made is there, empty or not.
     static std::map<std::string, std::vector<std::string>> VisibleForms(framework::Framework& fw);
     static bool IsFormVisible(framework::Framework& fw, std::string_view formName);
     // The form's instance (open or closed), or null when it was never made.

@@ -49,6 +49,12 @@ UIGroupHelper* UIManager::AttachGroupHelper(engine::GameObject& root) const {
     return static_cast<UIGroupHelper*>(root.Attach(std::move(made)));
 }
 
+std::vector<UIGroup*> UIManager::GetAllUIGroups() const {
+    std::vector<UIGroup*> all;
+    for (const auto& g : groups_) all.push_back(g.get());
+    return all;
+}
+
 UIGroup* UIManager::GetUIGroup(std::string_view name) const {
     for (auto& g : groups_)
         if (g->name() == name) return g.get();

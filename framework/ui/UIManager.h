@@ -38,6 +38,8 @@ public:
     bool AddUIGroup(std::string name, int depth = 0);
     UIGroup* GetUIGroup(std::string_view name) const;
     bool HasUIGroup(std::string_view name) const { return GetUIGroup(name) != nullptr; }
+    // Every group, in the order they were added.
+    std::vector<UIGroup*> GetAllUIGroups() const;
 
     // The form's serial id, or 0 (and an error) for an unknown group. The logic
     // is the form logic on the prefab's root, or else a new component of

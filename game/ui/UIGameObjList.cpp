@@ -1,5 +1,6 @@
 #include "game/ui/UIGameObjList.h"
 
+#include "game/story/ObjectListSlots.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/ui/UIConBase.h"
@@ -20,15 +21,9 @@ std::string WithoutCloneSuffix(std::string name) {
 }
 }  // namespace
 
-engine::GameObject* UIGameObjList::Get_GameObj(int index) const {
-    if (index < 0 || index >= int(gameobjs.size())) return nullptr;
-    return gameobjs[size_t(index)].get();
-}
+engine::GameObject* UIGameObjList::Get_GameObj(int index) const { return ObjectAt(gameobjs, index); }
 
-void UIGameObjList::Set_GameObj(int index, engine::GameObject* obj) {
-    if (index < 0 || index >= int(gameobjs.size())) return;
-    gameobjs[size_t(index)] = obj;
-}
+void UIGameObjList::Set_GameObj(int index, engine::GameObject* obj) { SetObjectAt(gameobjs, index, obj); }
 
 std::string UIGameObjList::ControllerName() const {
     return std::string(kNamespacePrefix) + WithoutCloneSuffix(gameObject()->name()) + std::string(UIController::CodeCon);
