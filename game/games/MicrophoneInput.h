@@ -11,6 +11,9 @@ public:
     STORY_COMPONENT(MicrophoneInput)
     MicrophoneInput() = default;
 
+    // Listening is on; every scene entity turns it off when it is created.
+    bool startLister = false;
+
 protected:
     MicrophoneInput(const MicrophoneInput&) = default;
 };
