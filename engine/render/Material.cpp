@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -24,13 +25,26 @@ Material::Material(std::string_view shaderName) { SetShader(shaderName); }
 const Shader* Material::shader() const { return shader_ ? shader_ : &Shader::Default(); }
 
 void Material::set_shader(const Shader* shader) {
+    if (shader != shader_) renderQueue_ = kQueueFromShader;
     shader_ = shader;
     shaderName_ = shader ? shader->name() : Shader::Default().name();
 }
 
 void Material::SetShader(std::string_view name) {
+    if (name != shaderName_) renderQueue_ = kQueueFromShader;
     shaderName_ = std::string(name);
     shader_ = Shader::Find(name);
+}
+
+int Material::renderQueue() const {
+    return renderQueue_ == kQueueFromShader ? shader()->renderQueue() : renderQueue_;
+}
+
+void Material::set_renderQueue(int queue) {
+    renderQueue_ = queue < 0 ? kQueueFromShader : std::min(queue, Shader::kMaxQueue);
+    if (queue < kQueueFromShader || queue > Shader::kMaxQueue)
+        Log::Warning("Render queue {} is outside 0..{}; the material draws in queue {}", queue, Shader::kMaxQueue,
+                     renderQueue());
 }
 
 void Material::SetFloat(std::string_view name, float value) { SetNamed(floats_, name, value); }

@@ -27,6 +27,15 @@ public:
     const std::string& shaderName() const { return shaderName_; }
     void SetShader(std::string_view name);
 
+    // The first key of the drawing order: a higher queue draws over a lower
+    // one whatever the sorting layers and orders say. The shader's queue until
+    // one is set; kQueueFromShader follows the shader again. Changing to
+    // another shader returns to that shader's queue.
+    static constexpr int kQueueFromShader = -1;
+    int renderQueue() const;
+    // Kept within 0..Shader::kMaxQueue (logged); a negative value means kQueueFromShader.
+    void set_renderQueue(int queue);
+
     // The main tint ("_Color"), white unless set.
     Color color = Color::white();
 
@@ -40,6 +49,7 @@ public:
 private:
     std::string shaderName_;
     const Shader* shader_ = nullptr;
+    int renderQueue_ = kQueueFromShader;
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, Color>> colors_;
 };

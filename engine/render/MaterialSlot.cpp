@@ -33,6 +33,13 @@ void MaterialSlot::Reflect(FieldVisitor& v, std::string_view fieldName) {
     const std::string before = shader;
     v.Field(fieldName, shader);
     if (shader != before) setShared(std::make_shared<Material>(shader));
+    int queue = effective().renderQueue();
+    const int queueBefore = queue;
+    v.Field(std::string(fieldName) + "RenderQueue", queue);
+    if (queue == queueBefore) return;
+    auto queued = std::make_shared<Material>(effective());
+    queued->set_renderQueue(queue);
+    setShared(std::move(queued));
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // The material of a renderer or UI graphic. Copies of a renderer (clones of a
 // prefab) share its material until one of them asks for its own through
 // instance(); a shader name in a prefab ("material": "Custom/Mask") gives the
-// renderer a material of that shader.
+// renderer a material of that shader, and "materialRenderQueue" its queue.
 #include <memory>
 #include <string>
 #include <string_view>

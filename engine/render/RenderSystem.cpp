@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -39,13 +40,27 @@ bool Invisible(const MeshData& m) {
     return std::all_of(m.vertices.begin(), m.vertices.end(), [](const Vertex& v) { return v.color.a <= 0.001f; });
 }
 
+// Render queue first, then sorting layer and order; what is still equal keeps
+// the order it came in (farther z first, or hierarchy order inside a canvas).
 struct SortKey {
-    int layer, order;
-    bool operator<(const SortKey& o) const { return layer != o.layer ? layer < o.layer : order < o.order; }
+    int queue, layer, order;
+    auto operator<=>(const SortKey&) const = default;
 };
 
-SortKey KeyOf(const Renderer& r) { return {SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder}; }
-SortKey KeyOf(const Canvas& c) { return {SortingLayers::IndexOf(c.sortingLayerName), c.sortingOrder}; }
+SortKey KeyOf(const Renderer& r) {
+    return {r.drawingMaterial().renderQueue(), SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder};
+}
+int QueueOf(const UIDrawEntry& e) { return e.graphic->drawingMaterial().renderQueue(); }
+SortKey KeyOf(const UIDrawEntry& e) {
+    return {QueueOf(e), SortingLayers::IndexOf(e.canvas->sortingLayerName), e.canvas->sortingOrder};
+}
+
+// Canvases keep their order within each queue; a graphic given a higher queue
+// draws after every canvas of the lower ones.
+void SortByQueue(std::vector<UIDrawEntry>& ui) {
+    auto byQueue = [](const UIDrawEntry& a, const UIDrawEntry& b) { return QueueOf(a) < QueueOf(b); };
+    if (!std::is_sorted(ui.begin(), ui.end(), byQueue)) std::stable_sort(ui.begin(), ui.end(), byQueue);
+}
 
 std::vector<Camera*> CamerasByDepth(World& world) {
     std::vector<Camera*> cams;
@@ -152,22 +167,21 @@ RenderSystem::FrameContent RenderSystem::Collect(World& world) const {
     FrameContent content;
     struct Keyed {
         Renderer* r;
-        int layer, order;
+        SortKey key;
         float z;
     };
     std::vector<Keyed> keyed;
     for (Renderer* r : world.FindObjectsOfType<Renderer>())
-        if (r->isActiveAndEnabled())
-            keyed.push_back({r, SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, r->transform()->position().z});
+        if (r->isActiveAndEnabled()) keyed.push_back({r, KeyOf(*r), r->transform()->position().z});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+        if (a.key != b.key) return a.key < b.key;
         return a.z > b.z;  // farther first
     });
     for (const Keyed& k : keyed)
         (k.r->gameObject()->layer() == Camera::kUILayer ? content.uiLayer : content.world).push_back(k.r);
 
     content.ui = UIDrawList(world);
+    SortByQueue(content.ui);
     std::map<Canvas*, Camera*> cameraOf;
     for (const UIDrawEntry& e : content.ui) {
         auto [it, added] = cameraOf.try_emplace(e.rootCanvas, nullptr);
@@ -252,7 +266,7 @@ void RenderSystem::DrawView(const CameraView& view, float sx, float sy, const Co
 }
 
 // The camera's canvases, with the UI-layer renderers merged in between them
-// (a renderer draws after every canvas that sorts at or below it).
+// (a renderer draws after every UI graphic whose queue and canvas sort at or below it).
 void RenderSystem::DrawUI(const FrameContent& content, const Camera* uiCamera, const CameraView::Affine& toPixels) {
     size_t nextRenderer = 0;
     auto drawRenderersBelow = [&](const SortKey* limit) {
@@ -266,8 +280,8 @@ void RenderSystem::DrawUI(const FrameContent& content, const Camera* uiCamera, c
     for (size_t i = 0; i < content.ui.size(); ++i) {
         if (content.uiCamera[i] != uiCamera) continue;
         const UIDrawEntry& e = content.ui[i];
-        const SortKey canvasKey = KeyOf(*e.canvas);
-        drawRenderersBelow(&canvasKey);
+        const SortKey entryKey = KeyOf(e);
+        drawRenderersBelow(&entryKey);
         DrawItem item;
         if (!e.graphic->BuildUIMesh(item.mesh, item.texture)) continue;
         item.mesh.Transform(e.graphic->transform()->localToWorldMatrix(), {1, 1, 1, e.alpha});
