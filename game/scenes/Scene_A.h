@@ -1,0 +1,121 @@
+#pragma once
+// Chapter A, the first story chapter. On a first visit it plays the opening
+// story (the friends are introduced one by one, the medal shows the way) and
+// ends with the narrator sending the child on to chapter B. After chapter F
+// the child is sent back here and the friends lead on to the photo booth;
+// back from it, a medal is handed out whose tap closes an iris and reloads
+// the chapter, which then offers the chapter switch.
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/story/AniData.h"
+#include "game/story/GameObjList.h"
+#include "game/story/StoryComm.h"
+
+namespace Game {
+
+class Scene_A : public StoryComm {
+public:
+    STORY_COMPONENT(Scene_A)
+    Scene_A() = default;
+
+    // Object list positions of the scene's own pieces.
+    static constexpr int kFirstAnimated = 1;
+    static constexpr int kLastAnimated = 25;
+    static constexpr int kPlot004 = 31;
+    static constexpr int kPlot002 = 32;
+    static constexpr int kPicture1 = 33;
+    static constexpr int kPicture2 = 34;
+    static constexpr int kPlot1Backdrop = 35;
+
+    engine::WeakRef<GameObjList> objlist;
+    AniDataMap SkeletonList;
+    // Kept hidden when the scene is shown; the plots bring them on.
+    std::vector<int> endshow{15, 16, 23};
+    engine::WeakRef<engine::SkeletonAnimation> plot002;  // the medal
+    engine::WeakRef<engine::SkeletonAnimation> plot004;
+    engine::WeakRef<engine::GameObject> p008_1;
+    engine::WeakRef<engine::GameObject> p008_2;
+    engine::WeakRef<engine::GameObject> plot1bg;
+    // The medal was tapped.
+    bool closestate = false;
+
+    void LoadCallBack(std::vector<std::any>& arr);
+    void Initok();
+    void Lang();
+    // Shows the scene's objects (all but `endshow`) in their idle loops.
+    void interscene(bool show);
+
+    void ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
+    void plot002_ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
+
+    using StoryComm::PlaySound;
+    // A sound asset by its file name under the Sounds folder, in group "Sound".
+    void PlaySound(const std::string& resname);
+
+    engine::Sequence IE_TouchAni_end(int key, float seconds, std::string loop, int nextState);
+
+    // Opening story.
+    engine::Sequence IE_Start_Plot();
+    engine::Sequence IE_Plot_1();
+    engine::Sequence IE_Plot_1_01();
+    engine::Sequence IE_Plot_2();
+    engine::Sequence IE_Plot_3();
+    engine::Sequence IE_Plot_4();
+    engine::Sequence IE_Plot_5();
+    engine::Sequence IE_Plot_5_01();
+    engine::Sequence IE_Plot_5_02();
+    engine::Sequence IE_Plot_6();
+    engine::Sequence IE_Plot_7();
+    engine::Sequence IE_Plot_7_1();
+    engine::Sequence IE_Plot_8();
+    engine::Sequence IE_Plot_9();
+    engine::Sequence IE_Plot_9_01();
+
+    // On to the photo booth, after chapter F.
+    engine::Sequence IE_Plot_11();
+    engine::Sequence IE_Plot_11_002();
+    engine::Sequence IE_Plot_14();
+
+    // Back from the photo booth: the medal.
+    engine::Sequence IE_Plot_12();
+    engine::Sequence IE_Plot_13();
+    engine::Sequence IE_Plot_11_01();
+    engine::Sequence IE_Plot_BlockMask();
+    engine::Sequence IE_Plot_GotoStart();
+
+protected:
+    Scene_A(const Scene_A& other) : StoryComm(other) {}
+    void Start() override;
+    void Update() override;
+
+private:
+    void TakeAnimatedObjects(GameObjList& list);
+    void TakePlotObjects(GameObjList& list);
+    void LoadCharacters();
+    void PinToScreenEdges();
+
+    // The record of a key; null (logged) when the scene has none.
+    AniData* Record(int key);
+    engine::GameObject* RecordObject(int key);
+    void ShowRecord(int key, bool show);
+    // The picture of plot 7_1 grows in (or only fades in) from half its size.
+    void ShowPicture(engine::GameObject* picture, bool grow);
+    void HidePicture(engine::GameObject* picture);
+    // The friend drops to 20 % and vanishes.
+    void FadeOut(engine::SkeletonAnimation* target);
+    // On track 0; a missing animation is skipped with a warning.
+    void Play(engine::SkeletonAnimation* target, const char* animation, bool loop);
+    // Shows the plot animation's object and plays the animation once.
+    void ShowPlotAnimation(engine::SkeletonAnimation* target, const char* animation);
+    void HideFriends();
+    void LoopFriends(const char* animation);
+};
+
+}  // namespace Game
