@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything drawn on a UI canvas (images, texts, UI skeletons). Drawn
-// by canvas sorting order, then hierarchy order; hit by the UI raycaster when
-// it is a raycast target.
+// by its material's render queue, then canvas sorting order, then hierarchy
+// order; hit by the UI raycaster when it is a raycast target.
 #include <memory>
 
 #include "engine/core/Colored.h"

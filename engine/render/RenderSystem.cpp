@@ -50,16 +50,9 @@ struct SortKey {
 SortKey KeyOf(const Renderer& r) {
     return {r.drawingMaterial().renderQueue(), SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder};
 }
-int QueueOf(const UIDrawEntry& e) { return e.graphic->drawingMaterial().renderQueue(); }
 SortKey KeyOf(const UIDrawEntry& e) {
-    return {QueueOf(e), SortingLayers::IndexOf(e.canvas->sortingLayerName), e.canvas->sortingOrder};
-}
-
-// Canvases keep their order within each queue; a graphic given a higher queue
-// draws after every canvas of the lower ones.
-void SortByQueue(std::vector<UIDrawEntry>& ui) {
-    auto byQueue = [](const UIDrawEntry& a, const UIDrawEntry& b) { return QueueOf(a) < QueueOf(b); };
-    if (!std::is_sorted(ui.begin(), ui.end(), byQueue)) std::stable_sort(ui.begin(), ui.end(), byQueue);
+    return {e.graphic->drawingMaterial().renderQueue(), SortingLayers::IndexOf(e.canvas->sortingLayerName),
+            e.canvas->sortingOrder};
 }
 
 std::vector<Camera*> CamerasByDepth(World& world) {
@@ -181,7 +174,6 @@ RenderSystem::FrameContent RenderSystem::Collect(World& world) const {
         (k.r->gameObject()->layer() == Camera::kUILayer ? content.uiLayer : content.world).push_back(k.r);
 
     content.ui = UIDrawList(world);
-    SortByQueue(content.ui);
     std::map<Canvas*, Camera*> cameraOf;
     for (const UIDrawEntry& e : content.ui) {
         auto [it, added] = cameraOf.try_emplace(e.rootCanvas, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-// Base of everything drawn in the world: sorted by sorting layer, then sorting
-// order, then farther z first.
+// Base of everything drawn in the world: sorted by its material's render queue,
+// then sorting layer, then sorting order, then farther z first.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
@@ -25,6 +26,16 @@ struct Inherited {
     bool blocksRaycasts = true;
     bool interactable = true;
 };
+
+int QueueOf(const UIDrawEntry& e) { return e.graphic->drawingMaterial().renderQueue(); }
+
+// Canvases keep their order within each queue; a graphic given a higher queue
+// draws after every canvas of the lower ones.
+void SortByQueue(std::vector<UIDrawEntry>& entries) {
+    auto byQueue = [](const UIDrawEntry& a, const UIDrawEntry& b) { return QueueOf(a) < QueueOf(b); };
+    if (!std::is_sorted(entries.begin(), entries.end(), byQueue))
+        std::stable_sort(entries.begin(), entries.end(), byQueue);
+}
 
 class Collector {
 public:
@@ -54,6 +65,7 @@ public:
         });
         std::vector<UIDrawEntry> out;
         for (auto& b : batches_) out.insert(out.end(), b.entries.begin(), b.entries.end());
+        SortByQueue(out);
         return out;
     }
 

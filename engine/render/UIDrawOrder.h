@@ -1,8 +1,9 @@
 #pragma once
-// The order in which UI graphics are drawn, back to front: canvases by sorting
-// layer and order (a nested canvas that overrides sorting counts as its own),
-// then hierarchy order inside each canvas. The UI raycaster walks the same
-// list from the end to find the topmost graphic under a point.
+// The order in which UI graphics are drawn, back to front: by the render queue
+// of their material, then canvases by sorting layer and order (a nested canvas
+// that overrides sorting counts as its own), then hierarchy order inside each
+// canvas. The UI raycaster walks the same list from the end to find the
+// topmost graphic under a point, so a tap goes to what is seen on top.
 #include <vector>
 
 namespace engine {

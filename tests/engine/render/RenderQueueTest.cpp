@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/UIDrawOrder.h"
 
 namespace engine::testing {
 namespace {
@@ -165,6 +166,8 @@ TEST_F(RenderQueueUI, AGraphicWithAHigherQueueDrawsOverLaterCanvasesOthersKeepTh
     ExpectColor(Centre(), kBlue);
     lifted->material()->set_renderQueue(3001);
     ExpectColor(Centre(), kRed);
+    // Taps follow what is seen: the raycaster walks this list from the end.
+    EXPECT_EQ(UIDrawOrder(world()).back(), lifted);
     // Within the back canvas the lifted graphic now also covers its later sibling.
     front->gameObject()->SetActive(false);
     ExpectColor(Centre(), kRed);
