@@ -1,0 +1,376 @@
+// The chapter A town as its chapter script drives it: every object the script
+// takes by list position is there with the animations, skins and components it
+// plays and fades, the plot animations fit the waits timed around them, every
+// prop the child may tap can be reached by a finger in the finished scene,
+// and the friends stand in front of it. Pictures of the town, its close-ups and
+// its story pictures are written for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend/EngineFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/prefab/PrefabReader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skin.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonDataCache.h"
+#include "engine/skeleton/TrackEntry.h"
+#include "framework/Framework.h"
+#include "framework/base/ReadWholeFile.h"
+#include "game/story/AniAlpha.h"
+#include "game/story/AniAlphaShow.h"
+#include "game/story/GameCamera.h"
+#include "game/story/GameObjList.h"
+#include "tests/framework/LogCapture.h"
+
+namespace {
+
+// Positions of the scene's object list the chapter script takes by number.
+constexpr int kFirstKey = 1, kLastKey = 25;
+constexpr int kHome = 15, kFanfare = 16, kWelcome = 23;  // hidden while the town first shows
+constexpr int kStorybook = 31, kMedal = 32, kAdventurePage = 33, kMapPage = 34, kBackdrop = 35;
+constexpr int kListLength = 36;
+constexpr float kCloseUpSize = 1.7f;
+
+struct Played {
+    int key;
+    const char* animation;
+};
+
+// Every animation the chapter plays on a scene object: the taps of the tap
+// table (in both states), the loops that follow them and the plots' own.
+const std::vector<Played> kPlayed = {
+    {2, "touch3"}, {2, "touch"},                                        // the opening close-up; a tap
+    {3, "touch"}, {3, "touch2"}, {3, "idle2"},                          // the two-state tap, frozen in plot 11
+    {4, "touch"}, {5, "touch"}, {5, "idle2"}, {6, "touch"}, {7, "touch"}, {11, "touch"}, {23, "touch"},
+    {25, "touch"}, {10, "touch"}, {14, "touch"},
+    {8, "touch"}, {8, "touch2"}, {17, "touch"}, {17, "touch2"}, {18, "touch"}, {18, "touch2"},
+    {19, "touch"}, {19, "touch2"}, {20, "touch"}, {20, "touch2"},       // open, then close again
+    {9, "touch2"}, {9, "idle2"},
+    {21, "touch"}, {21, "idle2"}, {22, "touch"}, {22, "idle2"},
+    {24, "touch"}, {24, "touch2"},
+    {16, "ruchang"},
+    {kStorybook, "A_002-004"},
+    {kMedal, "A_08"}, {kMedal, "A_09"}, {kMedal, "jiangpai  idle"}, {kMedal, "jiangpai touch"},
+};
+
+// Plot animations that must be over before the step that follows them.
+struct Fits {
+    int key;
+    const char* animation;
+    float longest;  // seconds
+    const char* why;
+};
+const std::vector<Fits> kFits = {
+    {2, "touch3", 7.5f, "the opening close-up lasts 4 + 1 + 2.5 s before the flash"},
+    {16, "ruchang", 1.4f, "the festive entrance loops once for each of the two fanfares 1.4 s apart"},
+    {kStorybook, "A_002-004", 9.2f, "the storybook plays through plots 2 and 3 (2.2 + 3 + 4 s)"},
+    {kMedal, "A_08", 3.9f, "plot 8 hides the map 3.9 s after it starts"},
+    {kMedal, "A_09", 5.0f, "plot 9_01 hides the map 5 s after it starts"},
+    {kMedal, "jiangpai touch", 3.0f, "the iris starts closing 3 s after the medal is tapped"},
+};
+
+// A tap reaction the child waits through: long enough to see, short enough not to bore.
+constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
+
+std::string SceneText() {
+    std::string text;
+    const auto file = std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res/Scene/scene_a.prefab";
+    EXPECT_TRUE(framework::ReadWholeFile(file, text)) << file;
+    return text;
+}
+
+std::string PrefabText(const std::string& name) {
+    std::string text;
+    const auto file = std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res/Entityprefab" / (name + ".prefab");
+    EXPECT_TRUE(framework::ReadWholeFile(file, text)) << file;
+    return text;
+}
+
+bool IsTap(const std::string& name) { return name == "touch" || name == "touch2"; }
+
+class SceneAAssetTest : public ::testing::Test {
+protected:
+    SceneAAssetTest() {
+        engine::Log::SetConsole(false);
+        engine::Screen::SetSize(1280, 720);
+        engine_ = engine::CreateEngine(engine::EngineOptions{});
+        fw_ = engine_->AddSystem<framework::Framework>();
+        fw_->resources().roots().Add(STORY_SOURCE_ASSETS);
+        std::string error;
+        scene_ = engine::PrefabReader::Read(engine_->world(), SceneText(), "scene_a.prefab", error);
+        EXPECT_NE(scene_, nullptr) << error;
+    }
+    ~SceneAAssetTest() override { fw_->Shutdown(); }
+
+    // The scene as the chapter shows it, under a fitted camera with the world raycaster.
+    void Show() {
+        auto* cam = engine_->world().CreateGameObject("Main Camera");
+        cam->set_tag("MainCamera");
+        camera_ = cam->AddComponent<engine::Camera>();
+        camera_->orthographicSize = Game::GameCamera::FittedSize();
+        cam->AddComponent<engine::Physics2DRaycaster>();
+        scene_ = engine_->world().Instantiate(*scene_, nullptr);
+        for (int key : {10, 11, 14}) MoveY(key, Game::GameCamera::kDesignSize - camera_->orthographicSize, true);
+        for (int key : {12, 13}) MoveY(key, camera_->orthographicSize - Game::GameCamera::kDesignSize, false);
+        for (int position = kStorybook; position <= kBackdrop; ++position) At(position)->SetActive(false);
+        for (int key : {kHome, kFanfare, kWelcome}) At(key)->SetActive(false);
+        engine_->Step();
+    }
+
+    void MoveY(int key, float y, bool absolute) {
+        engine::Transform* t = At(key)->transform();
+        engine::Vector3 p = t->localPosition();
+        p.y = absolute ? y : p.y + y;
+        t->SetLocalPosition(p);
+    }
+
+    // The three friends at their places in the square, as the plots put them.
+    void AddFriends() {
+        const struct {
+            const char* name;
+            engine::Vector3 position;
+        } friends[] = {{"bao", {-2.17f, -2.01f, 5}}, {"yang", {-0.14f, -2.01f, 5.1f}}, {"xiong", {2.19f, -2.01f, 5.2f}}};
+        for (const auto& f : friends) {
+            std::string error;
+            engine::GameObject* t = engine::PrefabReader::Read(engine_->world(), PrefabText(f.name), f.name, error);
+            ASSERT_NE(t, nullptr) << error;
+            engine::GameObject* one = engine_->world().Instantiate(*t, scene_->transform());
+            one->transform()->SetLocalPosition(f.position);
+            one->transform()->SetLocalScale({0.3f, 0.3f, 1});
+            one->GetComponent<engine::SkeletonAnimation>()->state()->SetAnimation(0, "a_005", true);
+        }
+    }
+
+    engine::GameObject* At(int position) const {
+        auto* list = scene_->GetComponent<Game::GameObjList>();
+        return list ? list->Get_GameObj(position) : nullptr;
+    }
+    engine::SkeletonAnimation* SkeletonAt(int position) const {
+        engine::GameObject* go = At(position);
+        return go ? go->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    }
+    std::shared_ptr<const engine::SkeletonData> DataAt(int position) const {
+        auto* skeleton = SkeletonAt(position);
+        return skeleton ? engine::SkeletonDataCache::Get(skeleton->skeletonDataAsset.path) : nullptr;
+    }
+
+    // The object a finger at this world point reaches first, or null.
+    engine::GameObject* TopAt(engine::Vector2 world) const {
+        engine::PointerEventData data;
+        data.position = camera_->WorldToScreenPoint({world.x, world.y, 0}).xy();
+        const auto hits = engine::EventSystem::current()->RaycastAll(data);
+        return hits.empty() ? nullptr : hits.front().gameObject.get();
+    }
+    // Whether some point of the object's picture is reached first by a finger.
+    bool Reachable(engine::GameObject* go) const {
+        const engine::Rect box = go->GetComponent<engine::Renderer>()->WorldBounds();
+        constexpr int kSteps = 12;
+        for (int i = 1; i < kSteps; ++i)
+            for (int j = 1; j < kSteps; ++j)
+                if (TopAt({box.x + box.width * float(i) / kSteps, box.y + box.height * float(j) / kSteps}) == go)
+                    return true;
+        return false;
+    }
+
+    void Shoot(const std::string& path, engine::Vector2 at, float size) {
+        camera_->transform()->SetPosition({at.x, at.y, 0});
+        camera_->orthographicSize = size;
+        ASSERT_TRUE(engine_->GetSystem<engine::RenderSystem>()->SaveScreenshot(engine_->world(), path));
+        std::cout << "picture: " << std::filesystem::absolute(path).string() << "\n";
+    }
+    void Play(int position, const char* animation, float seconds) {
+        At(position)->SetActive(true);
+        engine::TrackEntry* e = SkeletonAt(position)->state()->SetAnimation(0, animation, false);
+        ASSERT_NE(e, nullptr) << position << " " << animation;
+        e->trackTime = seconds;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    framework::Framework* fw_ = nullptr;
+    engine::GameObject* scene_ = nullptr;
+    engine::Camera* camera_ = nullptr;
+    framework_test::LogCapture log_;
+};
+
+TEST_F(SceneAAssetTest, EveryListPositionHoldsWhatTheChapterTakesFromIt) {
+    ASSERT_NE(scene_, nullptr);
+    EXPECT_EQ(scene_->name(), "scene_a");
+    auto* list = scene_->GetComponent<Game::GameObjList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->gameobjs.size(), size_t(kListLength));
+    std::set<std::string> names;
+    for (int key = kFirstKey; key <= kLastKey; ++key) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(At(key), nullptr);
+        // The tap handler finds its record by the tapped object's name.
+        EXPECT_TRUE(names.insert(At(key)->name()).second) << "a second object called " << At(key)->name();
+        const auto data = DataAt(key);
+        ASSERT_NE(data, nullptr);
+        EXPECT_GE(data->AnimationDuration("idle"), 2.0f);
+        EXPECT_LE(data->AnimationDuration("idle"), 3.0f);
+    }
+    for (int position : {kStorybook, kMedal}) EXPECT_NE(DataAt(position), nullptr) << position;
+    EXPECT_NE(At(kStorybook)->GetComponent<Game::AniAlpha>(), nullptr);
+    EXPECT_NE(At(kHome)->GetComponent<Game::AniAlphaShow>(), nullptr);
+    // The fade rides on the z scale, so it must start opaque.
+    EXPECT_EQ(At(kHome)->transform()->localScale().z, 1.0f);
+    for (int position : {kAdventurePage, kMapPage, kBackdrop}) {
+        SCOPED_TRACE(position);
+        ASSERT_NE(At(position), nullptr);
+        auto* sprite = At(position)->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->sprite(), nullptr);
+        EXPECT_FALSE(sprite->sprite()->mesh().indices.empty());
+    }
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning) + log_.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SceneAAssetTest, EveryAnimationTheChapterPlaysIsThereAndFitsItsWait) {
+    ASSERT_NE(scene_, nullptr);
+    for (const Played& p : kPlayed) {
+        const auto data = DataAt(p.key);
+        ASSERT_NE(data, nullptr) << p.key;
+        const float seconds = data->AnimationDuration(p.animation);
+        EXPECT_GT(seconds, 0) << "key " << p.key << " has no '" << p.animation << "'";
+        if (IsTap(p.animation) && p.key != kMedal) {
+            EXPECT_GE(seconds, kShortestTap) << p.key << " " << p.animation;
+            EXPECT_LE(seconds, kLongestTap) << p.key << " " << p.animation;
+        }
+    }
+    for (const Fits& f : kFits) {
+        const auto data = DataAt(f.key);
+        ASSERT_NE(data, nullptr) << f.key;
+        EXPECT_LE(data->AnimationDuration(f.animation), f.longest) << f.why;
+    }
+}
+
+TEST_F(SceneAAssetTest, TheTownSignSpellsItsNameInEachLanguage) {
+    ASSERT_NE(scene_, nullptr);
+    const auto data = DataAt(14);
+    ASSERT_NE(data, nullptr);
+    const int slot = data->FindSlotIndex("text");
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(data->defaultSkin().GetAttachment(slot, "text"), nullptr) << "the name belongs to the languages";
+    std::vector<size_t> drawn;
+    for (const char* skin : {"zhcn", "en"}) {
+        const engine::Skin* s = data->FindSkin(skin);
+        ASSERT_NE(s, nullptr) << skin;
+        const engine::Attachment* name = s->GetAttachment(slot, "text");
+        ASSERT_NE(name, nullptr) << skin;
+        drawn.push_back(name->mesh.vertices.size());
+        EXPECT_GT(drawn.back(), 0u) << skin;
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+}
+
+// The town fills any screen the fitted camera shows: up to 22 units wide and 15 high.
+TEST_F(SceneAAssetTest, TheBackgroundCoversEveryFittedScreen) {
+    ASSERT_NE(scene_, nullptr);
+    auto* background = At(0)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->sprite(), nullptr);
+    const engine::Rect b = background->sprite()->bounds();
+    EXPECT_LE(b.x, -11.0f);
+    EXPECT_GE(b.x + b.width, 11.0f);
+    EXPECT_LE(b.y, -7.5f);
+    EXPECT_GE(b.y + b.height, 7.5f);
+}
+
+TEST_F(SceneAAssetTest, EveryPropWithATapCanBeTappedInTheTownAsShown) {
+    ASSERT_NE(scene_, nullptr);
+    Show();
+    // The first visit shows all but the homecoming pieces; coming home shows
+    // the decorated house and the welcome arch in place of the plain house.
+    for (bool home : {false, true}) {
+        SCOPED_TRACE(home ? "coming home" : "first visit");
+        At(2)->SetActive(!home);
+        At(kHome)->SetActive(home);
+        At(kWelcome)->SetActive(home);
+        engine_->Step();
+        for (int key = kFirstKey; key <= kLastKey; ++key) {
+            engine::GameObject* go = At(key);
+            if (!go->activeInHierarchy()) continue;
+            const auto data = DataAt(key);
+            const bool tappable = data->FindAnimation("touch") || data->FindAnimation("touch2");
+            EXPECT_EQ(Reachable(go), tappable) << "key " << key << " (" << go->name() << ")";
+        }
+    }
+}
+
+TEST_F(SceneAAssetTest, TheFriendsAndTheNarratorStandInFrontOfTheTown) {
+    ASSERT_NE(scene_, nullptr);
+    Show();
+    // They are drawn at sorting order 0 on the default layer, nearer than the town.
+    for (auto* r : engine_->world().FindObjectsOfType<engine::Renderer>()) {
+        if (r->gameObject() == At(kStorybook) || r->gameObject() == At(kMedal) || r->gameObject() == At(kAdventurePage) ||
+            r->gameObject() == At(kMapPage))
+            continue;
+        EXPECT_EQ(r->sortingLayerName, "Default") << r->gameObject()->name();
+        EXPECT_LT(r->sortingOrder, 0) << r->gameObject()->name();
+    }
+    // The story pictures show over the white backdrop the close-ups stand on.
+    for (int position : {kStorybook, kMedal, kAdventurePage, kMapPage})
+        EXPECT_GT(At(position)->GetComponent<engine::Renderer>()->sortingOrder, 0) << position;
+}
+
+TEST_F(SceneAAssetTest, PicturesOfTheTownItsCloseUpsAndItsStoryPictures) {
+    ASSERT_NE(scene_, nullptr);
+    Show();
+    AddFriends();
+    engine_->StepSeconds(0.6);
+    Shoot("scene_a_town.png", {0, 0}, Game::GameCamera::FittedSize());
+
+    At(kBackdrop)->SetActive(true);
+    Play(2, "touch3", 3.0f);
+    engine_->Step();
+    Shoot("scene_a_opening.png", {-6.9f, 0.5f}, kCloseUpSize);
+
+    At(kHome)->SetActive(true);
+    engine_->Step();
+    Shoot("scene_a_home.png", {-7.07f, -0.22f}, kCloseUpSize);
+    At(kHome)->SetActive(false);
+    At(kBackdrop)->SetActive(false);
+
+    Play(kStorybook, "A_002-004", 5.0f);
+    engine_->Step();
+    Shoot("scene_a_storybook.png", {0, 0}, kCloseUpSize);
+    At(kStorybook)->SetActive(false);
+
+    At(kAdventurePage)->SetActive(true);
+    engine_->Step();
+    Shoot("scene_a_adventure.png", {0, 0}, kCloseUpSize);
+    At(kAdventurePage)->SetActive(false);
+    At(kMapPage)->SetActive(true);
+    engine_->Step();
+    Shoot("scene_a_map.png", {0, 0}, kCloseUpSize);
+    At(kMapPage)->SetActive(false);
+
+    Play(kMedal, "A_08", 3.4f);
+    engine_->Step();
+    Shoot("scene_a_map_medal.png", {0, 0}, kCloseUpSize);
+    Play(kMedal, "jiangpai  idle", 0.5f);
+    engine_->Step();
+    Shoot("scene_a_medal.png", {0, 0}, kCloseUpSize);
+}
+
+}  // namespace
