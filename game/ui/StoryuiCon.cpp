@@ -42,16 +42,18 @@ void SetActive(engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-void PlaySound(int id, bool plot) {
+framework::SoundManager* SoundFor(int id) {
     framework::SoundManager* sound = GameEntry::Sound();
-    if (!sound) {
-        engine::Log::Warning("Storyui: sound {} is not played: there is no sound service.", id);
-        return;
-    }
-    if (plot)
-        SoundExtension::PlayPlotSound(*sound, id);
-    else
-        SoundExtension::PlayUISound(*sound, id);
+    if (!sound) engine::Log::Warning("Storyui: sound {} is not played: there is no sound service.", id);
+    return sound;
+}
+
+void PlayPlotSound(int id) {
+    if (framework::SoundManager* sound = SoundFor(id)) SoundExtension::PlayPlotSound(*sound, id);
+}
+
+void PlayUISound(int id) {
+    if (framework::SoundManager* sound = SoundFor(id)) SoundExtension::PlayUISound(*sound, id);
 }
 
 void SendEvent(std::string_view key) {
@@ -391,13 +393,13 @@ void StoryuiCon::c_click(const std::string& buttonName) {
 void StoryuiCon::photo_but_click() {
     if (isphoto) return;
     isphoto = true;
-    PlaySound(kCountdownPlotSoundId, true);
+    PlayPlotSound(kCountdownPlotSoundId);
     StartSequence(IE_TakePhoto(), "IE_TakePhoto");
 }
 
 engine::Sequence StoryuiCon::IE_TakePhoto() {
     co_await engine::Wait(kCountdownSeconds);
-    PlaySound(kShutterSoundId, false);
+    PlayUISound(kShutterSoundId);
     if (PhotoGame* game = RunningPhotoGame("take a photo")) {
         GameEntry* entry = GameEntry::init();
         game->TakePhoto(entry ? entry->mainCamera() : nullptr, kPhotoPixels);

@@ -28,7 +28,7 @@ namespace {
 using nlohmann::json;
 
 const std::vector<std::string> kPrefabs = {"UI/Logoui.prefab", "UI/Startui.prefab", "UI/Loadui.prefab",
-                                           "Entityprefab/ui_xueqiao.prefab"};
+                                           "UI/Storyui.prefab", "Entityprefab/ui_xueqiao.prefab"};
 
 std::filesystem::path FileOf(const std::string& relative) {
     return std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res" / relative;
