@@ -67,19 +67,19 @@ std::string SkinOf(const std::vector<std::any>& arr, const char* caller) {
     return {};
 }
 
-void PlaySoundId(int id) {
+}  // namespace
+
+void StoryComm::PlaySoundId(int id) {
     if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, id);
 }
 
-void PlayPlotSoundId(int id) {
+void StoryComm::PlayPlotSoundId(int id) {
     if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayPlotSound(*sound, id);
 }
 
-void PlayMusicId(int id) {
+void StoryComm::PlayMusicId(int id) {
     if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayMusic(*sound, id);
 }
-
-}  // namespace
 
 const StoryChapter* StoryComm::CurrentChapter() {
     return GameEntry::init() ? StoryChapter::Find(GameEntry::NowSceneId()) : nullptr;

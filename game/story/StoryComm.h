@@ -133,6 +133,10 @@ protected:
 
     // The table row of the running chapter; null outside the six story scenes.
     static const StoryChapter* CurrentChapter();
+    // A sound, voice line or music by its table id; nothing without the sound service.
+    static void PlaySoundId(int id);
+    static void PlayPlotSoundId(int id);
+    static void PlayMusicId(int id);
 
 private:
     // Instantiates the prefab under the scene root once it arrives; a failed load is logged and ignored.
