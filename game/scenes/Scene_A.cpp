@@ -38,13 +38,13 @@ constexpr int kIrisSound = 1147;
 constexpr int kFanfare = 1166;
 
 // Keys of the scene's own animated objects that the plots move.
-constexpr int kKeyGate = 2;
-constexpr int kKeyClock = 3;
-constexpr int kKeyLamp = 5;
-constexpr int kKeySign = 14;
-constexpr int kKeyHome = 15;
-constexpr int kKeyBus = 16;
-constexpr int kKeyBalloon = 23;
+constexpr int kFriendsHouse = 2;
+constexpr int kBalloon = 3;  // stays still until the opening story has been told
+constexpr int kPhotoStudio = 5;
+constexpr int kTownSign = 14;  // its skins carry the writing of each language
+constexpr int kHomeHouse = 15;
+constexpr int kFestiveBurst = 16;
+constexpr int kWelcomeArch = 23;
 
 // What a tap on a scene object does in the state its record is in.
 struct TapReaction {
@@ -186,7 +186,7 @@ void Scene_A::LoadCharacters() {
 }
 
 void Scene_A::PinToScreenEdges() {
-    AssetUtility::ResetPos_bottom({10, 11, kKeySign}, SkeletonList);
+    AssetUtility::ResetPos_bottom({10, 11, kTownSign}, SkeletonList);
     AssetUtility::ResetPos_top({12, 13}, SkeletonList);
 }
 
@@ -198,7 +198,7 @@ void Scene_A::LoadCallBack(std::vector<std::any>&) {
 }
 
 void Scene_A::Lang() {
-    AniData* sign = Record(kKeySign);
+    AniData* sign = Record(kTownSign);
     if (!sign || !sign->ani) return;
     std::string skin;
     if (AssetUtility::Lang == "zh") skin = "zhcn";
@@ -215,9 +215,9 @@ void Scene_A::interscene(bool show) {
         if (show) record.play_ani("idle", true);
     }
     if (!show) return;
-    if (AniData* clock = Record(kKeyClock)) {
-        clock->play_ani("idle", false);
-        SetTimeScale(clock, 0);
+    if (AniData* balloon = Record(kBalloon)) {
+        balloon->play_ani("idle", false);
+        SetTimeScale(balloon, 0);
     }
     Sound(kEntranceSound);
 }
@@ -236,8 +236,8 @@ void Scene_A::Initok() {
     if (settings->storyoverToA() == 1) {
         settings->set_storyoverToA(0);
         interscene(true);
-        ShowRecord(kKeyGate, false);
-        ShowRecord(kKeyHome, true);
+        ShowRecord(kFriendsHouse, false);
+        ShowRecord(kHomeHouse, true);
         if (xueqiao) {
             xueqiao->gameObject()->SetActive(true);
             xueqiao->state()->SetAnimation(0, "idle2", true);
@@ -250,8 +250,8 @@ void Scene_A::Initok() {
     if (settings->storyFtoAstate() == 1) {
         settings->set_storyFtoAstate(0);
         interscene(true);
-        ShowRecord(kKeyGate, false);
-        ShowRecord(kKeyHome, true);
+        ShowRecord(kFriendsHouse, false);
+        ShowRecord(kHomeHouse, true);
         StartSequence(IE_Plot_11(), "IE_Plot_11");
         if (GameEntry* entry = GameEntry::init()) {
             entry->Adjust(Events::BacksceneA_Event);
@@ -390,11 +390,11 @@ engine::Sequence Scene_A::IE_Start_Plot() {
 engine::Sequence Scene_A::IE_Plot_1() {
     co_await engine::Wait(0);
     SetActive(plot1bg.get(), true);
-    SetTimeScale(Record(kKeyGate), 1);
+    SetTimeScale(Record(kFriendsHouse), 1);
     SetCamera({-6.9f, 0.5f}, kPlotCameraSize, 0, 0);
     StartSequence(IE_Plot_1_01(), "IE_Plot_1_01");
     PlaySound("Mainflow_01");
-    if (AniData* gate = Record(kKeyGate)) gate->play_ani("touch3", false);
+    if (AniData* house = Record(kFriendsHouse)) house->play_ani("touch3", false);
     co_await engine::Wait(4);
     if (Mask)
         Mask->Setval(0.48f, 0.44f, 1, [mask = Mask] {
@@ -462,7 +462,7 @@ engine::Sequence Scene_A::IE_Plot_5_01() {
     HideFriends();
     SetCamera({-7.07f, -0.22f}, kPlotCameraSize, 0, 0.5f);
     co_await engine::Wait(0.5f);
-    if (AniData* home = Record(kKeyHome)) {
+    if (AniData* home = Record(kHomeHouse)) {
         home->play_ani("idle", true);
         if (engine::GameObject* obj = home->obj()) obj->GetOrAddComponent<AniAlphaShow>()->SetAlpha_show(1);
     }
@@ -472,7 +472,7 @@ engine::Sequence Scene_A::IE_Plot_5_01() {
 
 engine::Sequence Scene_A::IE_Plot_5_02() {
     co_await engine::Wait(1);
-    if (engine::GameObject* home = RecordObject(kKeyHome)) home->GetOrAddComponent<AniAlphaShow>()->SetAlpha_hide(1);
+    if (engine::GameObject* home = RecordObject(kHomeHouse)) home->GetOrAddComponent<AniAlphaShow>()->SetAlpha_hide(1);
 }
 
 engine::Sequence Scene_A::IE_Plot_6() {
@@ -536,8 +536,8 @@ engine::Sequence Scene_A::IE_Plot_9() {
 engine::Sequence Scene_A::IE_Plot_9_01() {
     co_await engine::Wait(0);
     paseAllSkeleton(false, SkeletonList);
-    SetTimeScale(Record(kKeyClock), 1);
-    if (AniData* gate = Record(kKeyGate)) gate->play_ani("idle", true);
+    SetTimeScale(Record(kBalloon), 1);
+    if (AniData* house = Record(kFriendsHouse)) house->play_ani("idle", true);
     ShowPlotAnimation(plot002.get(), "A_09");
     co_await engine::Wait(5);
     SetActive(ObjectOf(plot002.get()), false);
@@ -550,14 +550,14 @@ engine::Sequence Scene_A::IE_Plot_9_01() {
 engine::Sequence Scene_A::IE_Plot_11() {
     co_await engine::Wait(0);
     paseAllSkeleton(true, SkeletonList);
-    if (AniData* lamp = Record(kKeyLamp)) lamp->play_ani("idle2", true);
-    if (AniData* clock = Record(kKeyClock)) {
-        clock->play_ani("idle2", false);
-        SetTimeScale(clock, 0);
+    if (AniData* studio = Record(kPhotoStudio)) studio->play_ani("idle2", true);
+    if (AniData* balloon = Record(kBalloon)) {
+        balloon->play_ani("idle2", false);
+        SetTimeScale(balloon, 0);
     }
-    if (AniData* balloon = Record(kKeyBalloon)) {
-        SetActive(balloon->obj(), true);
-        balloon->play_ani("idle", true);
+    if (AniData* arch = Record(kWelcomeArch)) {
+        SetActive(arch->obj(), true);
+        arch->play_ani("idle", true);
     }
     alpha_white_state(false, true);
     ReSet_Rol(true, kAllRoles);
@@ -574,15 +574,15 @@ engine::Sequence Scene_A::IE_Plot_11() {
 engine::Sequence Scene_A::IE_Plot_11_002() {
     co_await engine::Wait(0);
     Sound(kFanfare);
-    if (AniData* bus = Record(kKeyBus)) {
-        SetTimeScale(bus, 1);
-        SetActive(bus->obj(), true);
-        bus->play_ani("ruchang", true);
+    if (AniData* burst = Record(kFestiveBurst)) {
+        SetTimeScale(burst, 1);
+        SetActive(burst->obj(), true);
+        burst->play_ani("ruchang", true);
     }
     co_await engine::Wait(1.4f);
     Sound(kFanfare);
     co_await engine::Wait(1.4f);
-    ShowRecord(kKeyBus, false);
+    ShowRecord(kFestiveBurst, false);
 }
 
 engine::Sequence Scene_A::IE_Plot_14() {
