@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,7 @@
 #include "game/story/EventTriggerListener.h"
 #include "game/story/GameCamera.h"
 #include "game/ui/DrawuiCon.h"
+#include "game/ui/UIController.h"
 #include "tests/game/story/StoryChapterStage.h"
 #include "tests/game/story/StoryWorldScene.h"
 
@@ -240,6 +242,36 @@ TEST_F(StoryCommTest, TheDrawingHintPointsAtTheFirstUndoneTargetAndKeepsAskingWh
     c.Check_Draw_end();
     StepFor(40);
     EXPECT_EQ(PlaysOf("PlotSounds", kChapterBDrawVoice), 2);
+}
+
+TEST_F(StoryCommTest, ATouchRestartsTheIdleInterval) {
+    Game::UIController::init()->closeui("Startui");
+    ProbeChapter& c = Chapter(kChapterB);
+    c.Check_DrawStart(false);
+    StepFor(15);
+    Mark();
+    engine::InputSystem* input = app().engine().GetSystem<engine::InputSystem>();
+    input->PointerDown(0, {40, 40});
+    Step();
+    input->PointerUp(0, {40, 40});
+    const double touched = engine::Time::time();
+    StepFor(20);
+    const std::vector<double> times = PlayTimes("PlotSounds", kChapterBDrawVoice);
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_GE(times[0] - touched, 18.5 - 0.05) << "counted from the touch, not from the start";
+}
+
+TEST_F(StoryCommTest, TheCurtainClosesOnceTheSceneHasSettled) {
+    ProbeChapter& c = Chapter(kChapterB);
+    ASSERT_TRUE(OpenAndWait("Loadui", "loading"));
+    ASSERT_TRUE(Visible("Loadui"));
+    c.transform()->SetLocalPosition({0, 0, 3});
+    c.CloseLoadUI();
+    Step(2);
+    EXPECT_TRUE(Visible("Loadui")) << "the curtain waits for the scene's 0.1 s settle";
+    StepFor(0.2);
+    EXPECT_FALSE(Visible("Loadui"));
+    EXPECT_EQ(c.transform()->localPosition().z, 0);
 }
 
 // The interval grows by the chapter's step at every start; chapter B: 10, 18.5, 27 s.
