@@ -35,7 +35,7 @@ AutoPlayer::Outcome AutoPlayer::Run(const PlayStep& step, FlowTranscript& transc
     const double start = driver_.app().engine().time().unscaledTime;
     for (;;) {
         switch (step.until ? step.until(driver_.app()) : StepState::Done) {
-            case StepState::Done: return Outcome::Next;
+            case StepState::Done: return Checked(step, transcript);
             case StepState::Stop: transcript.Say("player", step.stopNote); return Outcome::Stopped;
             case StepState::Waiting: break;
         }
@@ -49,6 +49,14 @@ AutoPlayer::Outcome AutoPlayer::Run(const PlayStep& step, FlowTranscript& transc
         }
         driver_.StepFrames(1);
     }
+}
+
+AutoPlayer::Outcome AutoPlayer::Checked(const PlayStep& step, FlowTranscript& transcript) {
+    if (!step.check) return Outcome::Next;
+    const std::string problem = step.check(driver_.app());
+    if (problem.empty()) return Outcome::Next;
+    transcript.Say("player", "not as expected: " + problem);
+    return Outcome::Failed;
 }
 
 bool AutoPlayer::SendCommands(const PlayStep& step, FlowTranscript& transcript) {

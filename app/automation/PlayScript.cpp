@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "app/automation/DotTracer.h"
@@ -13,19 +16,26 @@
 #include "framework/entity/Entity.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SettingCon.h"
 #include "game/games/NewDrawingComponent.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/StartuiCon.h"
+#include "game/ui/StoryuiCon.h"
 
 namespace automation {
 namespace {
 
 constexpr int kChapterA = 4;
+constexpr int kChapterB = 6;
 constexpr const char* kChapterAScene = "scene_a";
+constexpr const char* kChapterBScene = "scene_b";
+constexpr const char* kHud = "Storyui";
 // The logo stays 16.5 s; loading comes before it.
 constexpr double kLogoSeconds = 25;
 // The plain curtain stays 2 s, the narrator's 4 s, and the scene loads behind it.
 constexpr double kCurtainSeconds = 10;
+// Chapter A's opening story runs a little over a minute to its closing sequence.
+constexpr double kOpeningStorySeconds = 90;
 // The picture flies in within half a second; the finished one talks up to 10 s and flies back.
 constexpr double kDrawingOpensSeconds = 3;
 constexpr double kDrawingSeconds = 90;
@@ -43,6 +53,32 @@ bool ListedActive(Game::GameApp& app, std::string_view form, int index) {
 }
 
 bool InScene(int id) { return Game::GameEntry::init() && Game::GameEntry::NowSceneId() == id; }
+
+bool SceneAsked(int id) { return Game::GameEntry::init() && Game::GameEntry::ChangeSceneId() == id; }
+
+// What differs from the stored values the play expects: empty when none does.
+std::string StoredOtherThan(std::initializer_list<std::pair<const char*, int>> expected) {
+    Game::SettingCon* settings = Game::SettingCon::init();
+    if (!settings) return "there are no stored settings";
+    const std::map<std::string, int> stored{
+        {"storyastate", settings->storyastate()},       {"storybstate", settings->storybstate()},
+        {"storycstate", settings->storycstate()},       {"storydstate", settings->storydstate()},
+        {"storyestate", settings->storyestate()},       {"storyfstate", settings->storyfstate()},
+        {"storyoverToA", settings->storyoverToA()},     {"storyFtoAstate", settings->storyFtoAstate()},
+    };
+    std::string problems;
+    for (const auto& [key, value] : expected) {
+        const int now = stored.at(key);
+        if (now != value) problems += fmt::format("{}{} is {}, not {}", problems.empty() ? "" : "; ", key, now, value);
+    }
+    return problems;
+}
+
+// Every chapter's story state back at its beginning, as the start screen and the chapter buttons leave them.
+std::string StoryStatesOtherThanReStart() {
+    return StoredOtherThan({{"storyastate", 0}, {"storybstate", 0}, {"storycstate", 0}, {"storydstate", 0},
+                            {"storyestate", 0}, {"storyfstate", 0}});
+}
 
 std::string Tap(std::string_view form, int index) { return fmt::format("tap {}#{}", form, index); }
 
@@ -88,10 +124,38 @@ std::vector<PlayStep> ChapterASteps() {
         {.title = "ride the curtain into chapter A",
          .until = [](Game::GameApp&) { return DoneWhen(InScene(kChapterA)); },
          .timeoutSeconds = kCurtainSeconds},
-        {.title = "see chapter A's scene",
+        {.title = "see chapter A's scene, entered from its beginning",
          .until = [](Game::GameApp& app) { return ChapterShown(app, kChapterAScene); },
+         .check =
+             [](Game::GameApp&) {
+                 return StoredOtherThan({{"storyastate", 0}, {"storyoverToA", 0}, {"storyFtoAstate", 0}});
+             },
          .timeoutSeconds = kCurtainSeconds,
          .stopNote = "chapter A's scene could not be shown (see above): the game goes no further yet"},
+        {.title = "watch chapter A's opening story until the next chapter button",
+         .until =
+             [](Game::GameApp& app) {
+                 return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut));
+             },
+         .check = [](Game::GameApp&) { return StoredOtherThan({{"storyastate", 0}}); },
+         .timeoutSeconds = kOpeningStorySeconds},
+        {.title = "tap the next chapter button",
+         .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
+         .until = [](Game::GameApp&) { return DoneWhen(SceneAsked(kChapterB)); },
+         .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
+         .timeoutSeconds = 2},
+    };
+}
+
+std::vector<PlayStep> ChapterBSteps() {
+    return {
+        {.title = "ride the curtain into chapter B",
+         .until = [](Game::GameApp&) { return DoneWhen(InScene(kChapterB)); },
+         .timeoutSeconds = kCurtainSeconds},
+        {.title = "see chapter B's scene",
+         .until = [](Game::GameApp& app) { return ChapterShown(app, kChapterBScene); },
+         .timeoutSeconds = kCurtainSeconds,
+         .stopNote = "chapter B's scene could not be shown (see above): the game goes no further yet"},
     };
 }
 
@@ -116,7 +180,8 @@ std::vector<PlayStep> DrawingPlayScript(const std::string& picture) {
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();
-    for (PlayStep& step : ChapterASteps()) steps.push_back(std::move(step));
+    for (auto chapter : {ChapterASteps, ChapterBSteps})
+        for (PlayStep& step : chapter()) steps.push_back(std::move(step));
     return steps;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One step of the self-playing player: what it does, then what it waits for.
+// One step of the self-playing player: what it does, what it waits for, and
+// what it expects to find once it is done.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct PlayStep {
     std::vector<std::string> commands{};
     // Asked before every frame until it answers Done or Stop.
     std::function<StepState(Game::GameApp&)> until{};
+    // Asked once the step is done: empty when the game is as the play expects
+    // it there, else what is not (the play then fails).
+    std::function<std::string(Game::GameApp&)> check{};
     // Seconds of the device's clock the wait may take before the play fails.
     double timeoutSeconds = 10;
     // Said when the step stops the play.

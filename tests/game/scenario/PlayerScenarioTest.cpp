@@ -1,12 +1,15 @@
 // The self-playing player plays the game from a fresh install as far as the
-// game goes, and on a later launch passes over the notice it already accepted.
+// game goes, checking the stored story states on the way, and on a later
+// launch passes over the notice it already accepted.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/PlayScript.h"
+#include "game/core/GameApp.h"
 #include "tests/game/scenario/ScenarioFixture.h"
 
 namespace scenario_test {
@@ -14,10 +17,10 @@ namespace {
 
 class PlayerScenario : public ScenarioFixture {
 protected:
-    // Plays the game's script; the transcript it printed.
-    std::string PlayScript(bool& played) {
+    // Plays the steps (the game's script unless told); the transcript it printed.
+    std::string PlayScript(bool& played, const std::vector<automation::PlayStep>& steps = automation::GamePlayScript()) {
         std::FILE* out = std::tmpfile();
-        played = automation::AutoPlayer(*driver_, out).Play(automation::GamePlayScript());
+        played = automation::AutoPlayer(*driver_, out).Play(steps);
         std::string transcript(size_t(std::ftell(out)), '\0');
         std::rewind(out);
         transcript.resize(std::fread(transcript.data(), 1, transcript.size(), out));
@@ -30,17 +33,34 @@ bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
 }
 
-TEST_F(PlayerScenario, PlaysFromAFreshInstallIntoChapterA) {
+TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChapterAsOpeningStoryOnToChapterB) {
     Launch();
     bool played = false;
     const std::string transcript = PlayScript(played);
     EXPECT_TRUE(played) << transcript;
+    EXPECT_FALSE(Says(transcript, "not as expected")) << transcript;
     const Json state = Ok("state");
-    EXPECT_EQ(state["NowSceneId"], 4);
+    EXPECT_EQ(state["NowSceneId"], 6);
     EXPECT_EQ(state["settings"]["agree_PrivacyPolicy"], 1);
+    for (const char* key : {"storyastate", "storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
+        EXPECT_EQ(state["settings"][key], 0) << key;
     for (const char* line : {"+ Logoui (default)", "Sounds 1181", "tap Startui#16", "scene      1 -> 4",
-                             "+ Loadui (loading)", "AdjustEvent EntersceneA_Event"})
+                             "+ Loadui (loading)", "AdjustEvent EntersceneA_Event", "PlotSounds 1013",
+                             "PlotSounds 1158", "tap Storyui#2", "AdjustEvent EntersceneB_Event", "scene      4 -> 6",
+                             "chapter B's scene could not be shown"})
         EXPECT_TRUE(Says(transcript, line)) << line << " missing in\n" << transcript;
+}
+
+TEST_F(PlayerScenario, AStepThatFindsTheGameOtherwiseThanExpectedFailsThePlay) {
+    Launch();
+    bool played = true;
+    const std::string transcript = PlayScript(
+        played, {{.title = "expect something else",
+                  .check = [](Game::GameApp&) { return std::string("storyastate is 1, not 0"); }},
+                 {.title = "never reached"}});
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(Says(transcript, "not as expected: storyastate is 1, not 0")) << transcript;
+    EXPECT_FALSE(Says(transcript, "never reached")) << transcript;
 }
 
 TEST_F(PlayerScenario, PassesOverTheNoticeOnALaterLaunch) {
