@@ -144,21 +144,27 @@ protected:
         t->SetLocalPosition(p);
     }
 
-    // The three friends at their places in the square, as the plots put them.
-    void AddFriends() {
-        const struct {
-            const char* name;
-            engine::Vector3 position;
-        } friends[] = {{"bao", {-2.17f, -2.01f, 5}}, {"yang", {-0.14f, -2.01f, 5.1f}}, {"xiong", {2.19f, -2.01f, 5.2f}}};
-        for (const auto& f : friends) {
-            std::string error;
-            engine::GameObject* t = engine::PrefabReader::Read(engine_->world(), PrefabText(f.name), f.name, error);
-            ASSERT_NE(t, nullptr) << error;
-            engine::GameObject* one = engine_->world().Instantiate(*t, scene_->transform());
-            one->transform()->SetLocalPosition(f.position);
-            one->transform()->SetLocalScale({0.3f, 0.3f, 1});
-            one->GetComponent<engine::SkeletonAnimation>()->state()->SetAnimation(0, "a_005", true);
-        }
+    // A character of the story standing in the town as the chapter places it.
+    engine::GameObject* AddCharacter(const char* name, engine::Vector3 position, float scale, const char* animation) {
+        std::string error;
+        engine::GameObject* t = engine::PrefabReader::Read(engine_->world(), PrefabText(name), name, error);
+        EXPECT_NE(t, nullptr) << error;
+        if (!t) return nullptr;
+        engine::GameObject* one = engine_->world().Instantiate(*t, scene_->transform());
+        one->transform()->SetLocalPosition(position);
+        one->transform()->SetLocalScale({scale, scale, 1});
+        one->GetComponent<engine::SkeletonAnimation>()->state()->SetAnimation(0, animation, true);
+        return one;
+    }
+    // The three friends at their places in the square.
+    std::vector<engine::GameObject*> AddFriends(const char* animation) {
+        return {AddCharacter("bao", {-2.17f, -2.01f, 5}, 0.3f, animation),
+                AddCharacter("yang", {-0.14f, -2.01f, 5.1f}, 0.3f, animation),
+                AddCharacter("xiong", {2.19f, -2.01f, 5.2f}, 0.3f, animation)};
+    }
+    static void SetActive(const std::vector<engine::GameObject*>& objects, bool active) {
+        for (auto* go : objects)
+            if (go) go->SetActive(active);
     }
 
     engine::GameObject* At(int position) const {
@@ -336,9 +342,31 @@ TEST_F(SceneAAssetTest, TheFriendsAndTheNarratorStandInFrontOfTheTown) {
 TEST_F(SceneAAssetTest, PicturesOfTheTownItsCloseUpsAndItsStoryPictures) {
     ASSERT_NE(scene_, nullptr);
     Show();
-    AddFriends();
+    const float fitted = Game::GameCamera::FittedSize();
+    const auto friends = AddFriends("a_005");
     engine_->StepSeconds(0.6);
-    Shoot("scene_a_town.png", {0, 0}, Game::GameCamera::FittedSize());
+    Shoot("scene_a_town.png", {0, 0}, fitted);
+
+    // Home from the adventures: the decorated house, the welcome arch, the festive burst.
+    SetActive(friends, false);
+    const auto home = AddFriends("a01_1");
+    At(2)->SetActive(false);
+    At(kHome)->SetActive(true);
+    At(kWelcome)->SetActive(true);
+    Play(kFanfare, "ruchang", 0.6f);
+    engine_->Step();
+    Shoot("scene_a_homecoming.png", {0, 0}, fitted);
+    SetActive(home, false);
+    At(kFanfare)->SetActive(false);
+    At(kWelcome)->SetActive(false);
+
+    // The chapter's ending: the narrator alone in the finished town.
+    engine::GameObject* narrator = AddCharacter("xueqiao", {-1.03f, -0.69f, 5.3f}, 0.7f, "idle2");
+    engine_->StepSeconds(0.5);
+    Shoot("scene_a_closing.png", {0, 0}, fitted);
+    if (narrator) narrator->SetActive(false);
+    At(kHome)->SetActive(false);
+    At(2)->SetActive(true);
 
     At(kBackdrop)->SetActive(true);
     Play(2, "touch3", 3.0f);
