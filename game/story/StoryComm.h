@@ -19,6 +19,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/story/AniData.h"
+#include "game/story/GameCamera.h"
 #include "game/story/MaskComponent.h"
 
 namespace framework {
@@ -40,7 +41,8 @@ public:
     enum Role { kAllRoles = 0, kBao = 1, kYang = 2, kXiong = 3 };
     // Loads that count towards the chapter's start: three friends and the narrator.
     static constexpr int kCharacterLoads = 4;
-    static constexpr float kDesignCameraSize = 5;
+    // SetCamera reads this size as the camera size fitted to the screen.
+    static constexpr float kDesignCameraSize = GameCamera::kDesignSize;
     static constexpr float kNarratorScale = 0.7f;
     static constexpr float kWhiteBackdropZ = 7;
     static constexpr float kFlashInSeconds = 0.05f;
