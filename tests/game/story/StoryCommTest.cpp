@@ -224,6 +224,21 @@ TEST_F(StoryCommTest, ASecondNarratorTapDuringHerEffectIsIgnored) {
     EXPECT_EQ(PlaysOf("Sounds", kNarratorTapSound), 2);
 }
 
+// Without her effect the tap would never end and she would stay deaf to every later tap.
+TEST_F(StoryCommTest, ANarratorWithoutHerTapEffectStillAnswersEveryTap) {
+    ProbeChapter& c = Chapter(kChapterB);
+    LoadAndWait(c);
+    c.xueqiao->gameObject()->SetActive(true);
+    c.Add_xueqiao_click();
+    world().DestroyImmediate(c.xueani->gameObject());
+    Mark();
+    Tap(c.xueqiao->gameObject());
+    StepFor(2);
+    Tap(c.xueqiao->gameObject());
+    EXPECT_EQ(PlaysOf("Sounds", kNarratorTapSound), 2);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "the narrator has no tap effect"));
+}
+
 TEST_F(StoryCommTest, TheDrawingHintPointsAtTheFirstUndoneTargetAndKeepsAskingWhenAllAreDone) {
     ProbeChapter& c = Chapter(kChapterB);
     Hud();
