@@ -57,6 +57,16 @@ class StoryuiConTest : public ui_test::UIFormFixture {
 protected:
     void SetUp() override { BootGame(); }
 
+    // Opens the HUD as a scene procedure does on entering `id`, without the
+    // scene itself, so that no chapter's script moves the HUD meanwhile.
+    void OpenHudIn(int id) {
+        GameEntry::set_NowSceneId(id);
+        GameEntry::set_ChangeSceneId(id);
+        if (Visible("Storyui")) Game::UIController::init()->closeui("Storyui");
+        ASSERT_TRUE(OpenAndWait("Storyui", "default", std::string("Storyui-data")));
+        ASSERT_TRUE(Visible("Storyui"));
+        ASSERT_TRUE(StoryuiCon::init);
+    }
     // Runs the real scene change to `id`; the HUD is open over it when it returns.
     void EnterScene(int id) {
         GameEntry::set_ChangeSceneId(id);
@@ -110,7 +120,7 @@ TEST_F(StoryuiConTest, HomeLeavesAMiniGameForItsStoryAndAStoryForTheStartScreen)
         {5, 4, {"LoseCloseA1_Click"}, {3, 2, 2, 2, 2, 2}},
     };
     for (const Case& c : cases) {
-        EnterScene(c.scene);
+        OpenHudIn(c.scene);
         EXPECT_TRUE(Shown(StoryuiCon::kToMainBut)) << "a mini-game shows its own home button";
         EXPECT_FALSE(Shown(StoryuiCon::kHomeBut));
         SetAllStates(2);
@@ -123,7 +133,7 @@ TEST_F(StoryuiConTest, HomeLeavesAMiniGameForItsStoryAndAStoryForTheStartScreen)
         EXPECT_EQ(PlaysOf("Sounds", StoryuiCon::kButtonSoundId), 1);
     }
 
-    EnterScene(6);
+    OpenHudIn(6);
     EXPECT_TRUE(Shown(StoryuiCon::kHomeBut)) << "a story shows the story home button";
     EXPECT_FALSE(Shown(StoryuiCon::kToMainBut));
     SetAllStates(2);
@@ -151,7 +161,7 @@ TEST_F(StoryuiConTest, ChapterButtonsStepByTwoWrapFromFToAAndStartEveryChapterOv
         {12, StoryuiCon::kNextStoryBut, 14, {"EntersceneF_Event", "EntersceneF_User"}, 0},
     };
     for (const Case& c : cases) {
-        EnterScene(c.scene);
+        OpenHudIn(c.scene);
         hud().showlastandnextbut(true);
         settings().set_storyFtoAstate(0);
         GameEntry::set_loaduiType(0);
@@ -167,7 +177,7 @@ TEST_F(StoryuiConTest, ChapterButtonsStepByTwoWrapFromFToAAndStartEveryChapterOv
 }
 
 TEST_F(StoryuiConTest, ATapWhileASceneChangeIsPendingOnlyPlaysItsSound) {
-    EnterScene(4);
+    OpenHudIn(4);
     hud().showlastandnextbut(true);
     MarkEvents();
     MarkSounds();
@@ -183,7 +193,7 @@ TEST_F(StoryuiConTest, ATapWhileASceneChangeIsPendingOnlyPlaysItsSound) {
 }
 
 TEST_F(StoryuiConTest, ThePhotoButtonCountsDownOnceAndTakesOnePhotoOfTheWholeScene) {
-    EnterScene(5);
+    OpenHudIn(5);
     for (double frame : kFrameLengths) {
         CountingBooth booth;
         SetFrameSeconds(frame);
@@ -211,7 +221,7 @@ TEST_F(StoryuiConTest, ThePhotoButtonCountsDownOnceAndTakesOnePhotoOfTheWholeSce
 }
 
 TEST_F(StoryuiConTest, WithoutABoothThePhotoButtonsSayWhyAndStillWorkAgainLater) {
-    EnterScene(5);
+    OpenHudIn(5);
     hud().showorhidenAgame_but(true);
     Click(Obj(StoryuiCon::kPhotoBut));
     Step(int(StoryuiCon::kCountdownSeconds * 60) + 2);
@@ -236,7 +246,7 @@ TEST_F(StoryuiConTest, APhotoCutShortByTheHudClosingLeavesTheButtonWorkingInTheN
 }
 
 TEST_F(StoryuiConTest, ThePopupPopsInAndSavingShowsTheNoteThenShrinksItAwayAsChapterAWon) {
-    EnterScene(5);
+    OpenHudIn(5);
     CountingBooth booth;
     auto photo = std::make_shared<engine::Texture>(158, 72);
     int saves = 0;
@@ -277,7 +287,7 @@ TEST_F(StoryuiConTest, ThePopupPopsInAndSavingShowsTheNoteThenShrinksItAwayAsCha
 }
 
 TEST_F(StoryuiConTest, CancelAndCloseShrinkThePopupAtOnceAndOneClosingAtATime) {
-    EnterScene(5);
+    OpenHudIn(5);
     for (int button : {StoryuiCon::kCancel, StoryuiCon::kClose}) {
         hud().show_agame_obj(std::make_shared<engine::Texture>(4, 4));
         Step(60);
@@ -293,7 +303,7 @@ TEST_F(StoryuiConTest, CancelAndCloseShrinkThePopupAtOnceAndOneClosingAtATime) {
 }
 
 TEST_F(StoryuiConTest, TheAttentionPulseRestsTheButtonsAndRepeatsEvery15sUntilTheHudCloses) {
-    EnterScene(6);
+    OpenHudIn(6);
     for (double frame : kFrameLengths) {
         SetFrameSeconds(frame);
         hud().showlastandnextbut(true, true);
@@ -326,8 +336,29 @@ TEST_F(StoryuiConTest, TheAttentionPulseRestsTheButtonsAndRepeatsEvery15sUntilTh
     }
 }
 
+TEST_F(StoryuiConTest, AskingForThePulseAgainRestartsTheOne15sRepeat) {
+    OpenHudIn(6);
+    for (double frame : kFrameLengths) {
+        SetFrameSeconds(frame);
+        hud().showlastandnextbut(true, true);
+        const double start = engine::Time::time();
+        RunTo(5.5, start);
+        hud().Set_butAni(true);
+        // One repeat, 15 s after the second call: at rest at 15.5 and 19.5, pulsing again by 21.5.
+        for (double at : {15.5, 19.5}) {
+            RunTo(at, start);
+            EXPECT_FLOAT_EQ(ScaleOf(StoryuiCon::kLastStoryBut), 0.6f) << frame << " at " << at;
+        }
+        RunTo(21.5, start);
+        EXPECT_NE(ScaleOf(StoryuiCon::kLastStoryBut), 0.6f) << frame;
+        hud().showlastandnextbut(false);
+        hud().showbutani = false;
+        RunTo(60, start);
+    }
+}
+
 TEST_F(StoryuiConTest, ChapterButtonsLoopTheirOwnAnimationOnlyWhileShown) {
-    EnterScene(6);
+    OpenHudIn(6);
     auto looping = [this](int index) {
         auto* graphic = Obj(index)->GetComponent<engine::SkeletonGraphic>();
         engine::TrackEntry* track = graphic && graphic->state() ? graphic->state()->GetCurrent(0) : nullptr;
@@ -365,7 +396,7 @@ TEST_F(StoryuiConTest, EveryOpeningHidesWhatTheLastSceneShowed) {
 }
 
 TEST_F(StoryuiConTest, ChapterFsCounterShowsItsNumber) {
-    EnterScene(15);
+    OpenHudIn(15);
     hud().Show_fgamenums(12, true);
     EXPECT_TRUE(Shown(StoryuiCon::kFGameNums));
     EXPECT_EQ(Obj(StoryuiCon::kFNums)->GetComponent<engine::Text>()->text, "12");
@@ -399,7 +430,7 @@ TEST_F(StoryuiConTest, TheDebugJumpsFollowTheDebugWindowAndJumpWithoutASound) {
 }
 
 TEST_F(StoryuiConTest, TheFingerHintLandsOverTheWorldPointAndGoesAfter4s) {
-    EnterScene(6);
+    OpenHudIn(6);
     GameEntry& entry = *GameEntry::init();
     const engine::Vector2 points[] = {{3, -2}, {-6.5f, 3.2f}, {0, 0}};
     for (double frame : kFrameLengths) {
@@ -433,7 +464,7 @@ TEST_F(StoryuiConTest, TheFingerHintLandsOverTheWorldPointAndGoesAfter4s) {
 }
 
 TEST_F(StoryuiConTest, TheChapterSwitchButtonAsksForTheChapterSwitch) {
-    EnterScene(4);
+    OpenHudIn(4);
     hud().showorHideBut(true);
     MarkSounds();
     Click(Obj(StoryuiCon::kChangeStoryBut));
