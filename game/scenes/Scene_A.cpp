@@ -16,6 +16,7 @@
 #include "game/story/AniAlpha.h"
 #include "game/story/AniAlphaShow.h"
 #include "game/story/EventTriggerListener.h"
+#include "game/story/GameCamera.h"
 #include "game/ui/StoryuiCon.h"
 #include "game/ui/UIController.h"
 
@@ -140,7 +141,6 @@ void Scene_A::TakeAnimatedObjects(GameObjList& list) {
         record.state = 1;
         record.objname = obj->name();
         record.ani = skeleton;
-        record.getanitimes("");
         obj->SetActive(false);
         const bool tappable = record.Has_Ani("touch") || record.Has_Ani("touch2");
         SkeletonList[key] = std::move(record);
@@ -187,7 +187,17 @@ void Scene_A::LoadCharacters() {
 
 void Scene_A::PinToScreenEdges() {
     AssetUtility::ResetPos_bottom({10, 11, kTownSign}, SkeletonList);
-    AssetUtility::ResetPos_top({12, 13}, SkeletonList);
+    // The sky's pieces hang from the top edge where they were drawn, so they
+    // move up by as much as the fitted view grows.
+    const float growth = GameCamera::FittedSize() - GameCamera::kDesignSize;
+    for (int key : {12, 13}) {
+        if (engine::GameObject* obj = RecordObject(key)) {
+            engine::Transform* t = obj->transform();
+            engine::Vector3 p = t->localPosition();
+            p.y += growth;
+            t->SetLocalPosition(p);
+        }
+    }
 }
 
 void Scene_A::Update() { Check_Update(); }

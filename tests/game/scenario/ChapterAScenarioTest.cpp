@@ -5,6 +5,8 @@
 // the scene's objects and the language's sign.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -13,10 +15,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/skeleton/Skin.h"
 #include "game/core/SettingCon.h"
 #include "game/scenes/Scene_A.h"
 #include "game/story/EntityBase.h"
+#include "game/story/GameCamera.h"
 #include "game/ui/StartuiCon.h"
 #include "game/ui/StoryuiCon.h"
 #include "tests/game/scenario/ScenarioFixture.h"
@@ -317,6 +321,32 @@ TEST_F(ChapterAScenario, TappingAnObjectPlaysItsReactionsInTurn) {
         const Json sounds = Sounds();
         ASSERT_FALSE(sounds.empty());
         EXPECT_EQ(sounds[0]["id"], 1035);
+    }
+}
+
+// Where the scene's asset puts an object, local to the scene's root.
+double DrawnLocalY(const std::string& objectName) {
+    std::ifstream file(std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res/Scene/scene_a.prefab");
+    const Json prefab = Json::parse(file);
+    for (const Json& child : prefab["children"])
+        if (child["name"] == objectName) return child["transform"].value("position", Json::array({0, 0, 0}))[1];
+    ADD_FAILURE() << objectName << " is not in the scene";
+    return 0;
+}
+
+TEST_F(ChapterAScenario, TheGroundAndTheSkyKeepToTheEdgesOfAWiderView) {
+    EnterChapterA({.storyastate = 2});
+    const double growth = Game::GameCamera::FittedSize() - 5;
+    ASSERT_GT(growth, 0.5) << "the headless screen shows more than the design's height";
+    struct Pinned {
+        int key;
+        bool toTop;
+    };
+    for (const Pinned& p : {Pinned{10, false}, Pinned{11, false}, Pinned{14, false}, Pinned{12, true}, Pinned{13, true}}) {
+        const Game::AniData& record = Scene().SkeletonList.at(p.key);
+        const double y = record.obj()->transform()->localPosition().y;
+        const double expected = p.toTop ? DrawnLocalY(record.objname) + growth : -growth;
+        EXPECT_NEAR(y, expected, 1e-4) << "key " << p.key << " (" << record.objname << ")";
     }
 }
 
