@@ -293,7 +293,7 @@ TEST_F(ChapterAScenario, AFinishedChapterShowsNothingButTheHud) {
     for (const Json& play : Sounds()) EXPECT_NE(play["table"], kVoices) << play.dump();
 }
 
-TEST_F(ChapterAScenario, TappingAnObjectPlaysItsReactionsInTurn) {
+TEST_F(ChapterAScenario, TappingAnObjectAfterTheStoryPlaysItsReactionsInTurn) {
     struct Tap {
         const char* playing;  // right after the tap
         const char* after;    // once the tap's animation is over
@@ -303,8 +303,12 @@ TEST_F(ChapterAScenario, TappingAnObjectPlaysItsReactionsInTurn) {
     const int key = 17;
     const std::vector<Tap> taps{{"touch", "touch", false, 2}, {"touch2", "idle", true, 1}};
     EnterChapterA({});
-    Ok("step 66");
     Game::AniData& record = Scene().SkeletonList.at(key);
+    Ok("step 17");  // the friends are introduced with the whole town in view
+    const Json blocked = Ok("tap " + Address(key));
+    EXPECT_EQ(blocked["hit"], "alpha_white") << "while the story is told the white backdrop takes the taps";
+    EXPECT_FALSE(record.isClick);
+    Ok("step 49");
     for (const Tap& expected : taps) {
         SCOPED_TRACE(expected.playing);
         Ok("sounds");
