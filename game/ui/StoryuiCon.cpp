@@ -42,6 +42,11 @@ void SetActive(engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
+template <class T>
+T* ComponentOf(engine::GameObject* obj) {
+    return obj ? obj->GetComponent<T>() : nullptr;
+}
+
 framework::SoundManager* SoundFor(int id) {
     framework::SoundManager* sound = GameEntry::Sound();
     if (!sound) engine::Log::Warning("Storyui: sound {} is not played: there is no sound service.", id);
@@ -154,11 +159,9 @@ void StoryuiCon::TakeObjects() {
     photo_but = ObjAt(kPhotoBut);
     changecamera_but = ObjAt(kChangeCameraBut);
     F_gamenums = ObjAt(kFGameNums);
-    engine::GameObject* nums = ObjAt(kFNums);
-    fnums = nums ? nums->GetComponent<engine::Text>() : nullptr;
+    fnums = ComponentOf<engine::Text>(ObjAt(kFNums));
     A_gamephoto = ObjAt(kAGamePhoto);
-    engine::GameObject* picture = ObjAt(kShowPhoto);
-    showphoto = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    showphoto = ComponentOf<engine::Image>(ObjAt(kShowPhoto));
     Save = ObjAt(kSave);
     cancel = ObjAt(kCancel);
     close = ObjAt(kClose);
@@ -166,8 +169,7 @@ void StoryuiCon::TakeObjects() {
     agame_scale = ObjAt(kAGameScale);
     Textsaveok = ObjAt(kTextSaveOk);
     DrawLinetips = ObjAt(kDrawLineTips);
-    engine::GameObject* finger = ObjAt(kFingerAni);
-    finger_ani = finger ? finger->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    finger_ani = ComponentOf<engine::SkeletonGraphic>(ObjAt(kFingerAni));
 }
 
 void StoryuiCon::BindButtons() {
@@ -237,11 +239,11 @@ void StoryuiCon::showlastandnextbut(bool state) { showlastandnextbut(state, fals
 
 void StoryuiCon::ShowChapterButton(engine::GameObject* button, bool state) {
     if (!button) return;
-    auto* loop = button->GetComponent<engine::SkeletonGraphic>();
-    engine::AnimationState* animation = loop ? loop->state() : nullptr;
-    if (!state && animation) animation->ClearTracks();
+    // The loop's state exists only once the button has been awake (shown).
+    auto* loop = ComponentOf<engine::SkeletonGraphic>(button);
+    if (!state && loop && loop->state()) loop->state()->ClearTracks();
     button->SetActive(state);
-    if (state && loop && (animation = loop->state())) animation->SetAnimation(0, kChapterButAnimation, true);
+    if (state && loop && loop->state()) loop->state()->SetAnimation(0, kChapterButAnimation, true);
 }
 
 void StoryuiCon::Set_butAni(bool showani) {
