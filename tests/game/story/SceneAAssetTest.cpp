@@ -393,6 +393,13 @@ TEST_F(SceneAAssetTest, PicturesOfTheTownItsCloseUpsAndItsStoryPictures) {
     Shoot("scene_a_map.png", {0, 0}, kCloseUpSize);
     At(kMapPage)->SetActive(false);
 
+    // The town's sign as an English-speaking child sees it.
+    auto* sign = SkeletonAt(14);
+    sign->initialSkinName = "en";
+    sign->Initialize(true);
+    engine_->Step();
+    Shoot("scene_a_sign_en.png", At(14)->transform()->TransformPoint({0, -3.7f, 0}).xy(), 1.2f);
+
     Play(kMedal, "A_08", 3.4f);
     engine_->Step();
     Shoot("scene_a_map_medal.png", {0, 0}, kCloseUpSize);
