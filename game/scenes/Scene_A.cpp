@@ -335,7 +335,7 @@ void Scene_A::PlaySound(const std::string& resname) {
         engine::Log::Warning("Scene_A: there is no sound service to play '{}'", resname);
         return;
     }
-    sound->PlaySound(AssetUtility::Sounds + resname + ".ogg", "Sound", SoundExtension::kSoundLoadPriority);
+    sound->PlaySound(SoundExtension::SoundPath(resname), "Sound", SoundExtension::kSoundLoadPriority);
 }
 
 void Scene_A::Play(engine::SkeletonAnimation* target, const char* animation, bool loop) {
