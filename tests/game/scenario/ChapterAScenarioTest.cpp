@@ -89,15 +89,15 @@ public:
     Game::SettingCon& Settings() { return *Game::SettingCon::init(); }
 
     // The sounds asked for by id since the chapter was entered, from the first
-    // entrance sound on, with times counted from it.
+    // entrance sound on, with times counted from it ("t") and game times ("at").
     std::vector<Json> HeardFromEntrance() {
         std::vector<Json> heard;
         for (Json play : Sounds()) {
             if (heard.empty() && !(play["table"] == "Sounds" && play["id"] == 1039)) continue;
-            if (!heard.empty()) play["t"] = play["t"].get<double>() - heard.front()["t"].get<double>();
+            play["at"] = play["t"];
+            play["t"] = play["at"].get<double>() - (heard.empty() ? play["at"] : heard.front()["at"]).get<double>();
             heard.push_back(play);
         }
-        if (!heard.empty()) heard.front()["t"] = 0.0;
         return heard;
     }
 
@@ -226,15 +226,17 @@ INSTANTIATE_TEST_SUITE_P(AtFrameLengths, ChapterAStoryTest,
 
 // ---- Single behaviours.
 
-TEST_F(ChapterAScenario, TheOpeningStoryBeginsWithTheSoundOfItsFirstPicture) {
+TEST_F(ChapterAScenario, TheOpeningStoryBeginsWithItsOwnSoundTwoFramesAfterTheEntrance) {
     EnterChapterA({});
     Ok("step 1");
     const std::vector<Json> heard = HeardFromEntrance();
     ASSERT_FALSE(heard.empty());
-    const double entrance = Ok("state")["time"].get<double>() - 1;
+    const double entrance = heard.front()["at"];
     const double mainflow = PlayedFileAt("Sounds/Mainflow_01.ogg");
-    EXPECT_GE(mainflow, 0) << "the opening's own sound is played by its file";
-    EXPECT_LE(mainflow, entrance + 4 * kFrame);
+    ASSERT_GE(mainflow, 0) << "the opening's own sound is played by its file";
+    // The story's start waits a frame, and so does plot 1; the file may take a frame to load.
+    EXPECT_GE(mainflow - entrance, 2 * kFrame - kEpsilon);
+    EXPECT_LE(mainflow - entrance, 3 * kFrame + kEpsilon);
 }
 
 TEST_F(ChapterAScenario, TheMedalTapClosesTheIrisAndReloadsTheChapterWithTheChapterSwitch) {
