@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -119,45 +120,44 @@ std::vector<PlayStep> OpeningSteps() {
     };
 }
 
-std::vector<PlayStep> ChapterASteps() {
+using Check = std::function<std::string(Game::GameApp&)>;
+
+// The curtain into a chapter and its scene, where the game ends for now while
+// the scene is missing; `check` is asked once the scene shows.
+std::vector<PlayStep> ChapterEntrySteps(const std::string& chapter, int sceneId, const char* scene, Check check = {}) {
     return {
-        {.title = "ride the curtain into chapter A",
-         .until = [](Game::GameApp&) { return DoneWhen(InScene(kChapterA)); },
+        {.title = "ride the curtain into chapter " + chapter,
+         .until = [sceneId](Game::GameApp&) { return DoneWhen(InScene(sceneId)); },
          .timeoutSeconds = kCurtainSeconds},
-        {.title = "see chapter A's scene, entered from its beginning",
-         .until = [](Game::GameApp& app) { return ChapterShown(app, kChapterAScene); },
-         .check =
-             [](Game::GameApp&) {
-                 return StoredOtherThan({{"storyastate", 0}, {"storyoverToA", 0}, {"storyFtoAstate", 0}});
-             },
+        {.title = "see chapter " + chapter + "'s scene",
+         .until = [scene](Game::GameApp& app) { return ChapterShown(app, scene); },
+         .check = std::move(check),
          .timeoutSeconds = kCurtainSeconds,
-         .stopNote = "chapter A's scene could not be shown (see above): the game goes no further yet"},
-        {.title = "watch chapter A's opening story until the next chapter button",
-         .until =
-             [](Game::GameApp& app) {
-                 return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut));
-             },
-         .check = [](Game::GameApp&) { return StoredOtherThan({{"storyastate", 0}}); },
-         .timeoutSeconds = kOpeningStorySeconds},
-        {.title = "tap the next chapter button",
-         .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
-         .until = [](Game::GameApp&) { return DoneWhen(SceneAsked(kChapterB)); },
-         .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
-         .timeoutSeconds = 2},
+         .stopNote = "chapter " + chapter + "'s scene could not be shown (see above): the game goes no further yet"},
     };
 }
 
-std::vector<PlayStep> ChapterBSteps() {
-    return {
-        {.title = "ride the curtain into chapter B",
-         .until = [](Game::GameApp&) { return DoneWhen(InScene(kChapterB)); },
-         .timeoutSeconds = kCurtainSeconds},
-        {.title = "see chapter B's scene",
-         .until = [](Game::GameApp& app) { return ChapterShown(app, kChapterBScene); },
-         .timeoutSeconds = kCurtainSeconds,
-         .stopNote = "chapter B's scene could not be shown (see above): the game goes no further yet"},
-    };
+std::vector<PlayStep> ChapterASteps() {
+    // A fresh play enters chapter A from its beginning.
+    std::vector<PlayStep> steps = ChapterEntrySteps("A", kChapterA, kChapterAScene, [](Game::GameApp&) {
+        return StoredOtherThan({{"storyastate", 0}, {"storyoverToA", 0}, {"storyFtoAstate", 0}});
+    });
+    steps.push_back({.title = "watch chapter A's opening story until the next chapter button",
+                     .until =
+                         [](Game::GameApp& app) {
+                             return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut));
+                         },
+                     .check = [](Game::GameApp&) { return StoredOtherThan({{"storyastate", 0}}); },
+                     .timeoutSeconds = kOpeningStorySeconds});
+    steps.push_back({.title = "tap the next chapter button",
+                     .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
+                     .until = [](Game::GameApp&) { return DoneWhen(SceneAsked(kChapterB)); },
+                     .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
+                     .timeoutSeconds = 2});
+    return steps;
 }
+
+std::vector<PlayStep> ChapterBSteps() { return ChapterEntrySteps("B", kChapterB, kChapterBScene); }
 
 }  // namespace
 
