@@ -180,22 +180,36 @@ protected:
         return skeleton ? engine::SkeletonDataCache::Get(skeleton->skeletonDataAsset.path) : nullptr;
     }
 
-    // The object a finger at this world point reaches first, or null.
-    engine::GameObject* TopAt(engine::Vector2 world) const {
+    // The object a finger at this screen point reaches first, or null.
+    static engine::GameObject* TopAt(engine::Vector2 screen) {
         engine::PointerEventData data;
-        data.position = camera_->WorldToScreenPoint({world.x, world.y, 0}).xy();
+        data.position = screen;
         const auto hits = engine::EventSystem::current()->RaycastAll(data);
         return hits.empty() ? nullptr : hits.front().gameObject.get();
     }
-    // Whether some point of the object's picture is reached first by a finger.
+    // The story screen's next-chapter button, which shows over the town once the
+    // story has been told: a round button at the middle of the right edge (in
+    // units of a 720-high canvas), where a finger never reaches the town.
+    static bool UnderNextChapterButton(engine::Vector2 screen) {
+        constexpr float kCanvasHeight = 720, kFromRightEdge = 104, kRadius = 108;
+        const float unit = float(engine::Screen::height()) / kCanvasHeight;
+        const engine::Vector2 centre{float(engine::Screen::width()) - kFromRightEdge * unit, engine::Screen::height() / 2.0f};
+        return (screen - centre).magnitude() <= kRadius * unit;
+    }
+    // Whether a finger reaches the object first over a fair part of its picture
+    // (a few points of a grid laid over it), not just at a sliver.
     bool Reachable(engine::GameObject* go) const {
         const engine::Rect box = go->GetComponent<engine::Renderer>()->WorldBounds();
-        constexpr int kSteps = 12;
-        for (int i = 1; i < kSteps; ++i)
-            for (int j = 1; j < kSteps; ++j)
-                if (TopAt({box.x + box.width * float(i) / kSteps, box.y + box.height * float(j) / kSteps}) == go)
-                    return true;
-        return false;
+        constexpr int kSteps = 12, kEnough = 4;
+        int reached = 0;
+        for (int i = 1; i < kSteps; ++i) {
+            for (int j = 1; j < kSteps; ++j) {
+                const engine::Vector3 world{box.x + box.width * float(i) / kSteps, box.y + box.height * float(j) / kSteps, 0};
+                const engine::Vector2 screen = camera_->WorldToScreenPoint(world).xy();
+                if (!UnderNextChapterButton(screen) && TopAt(screen) == go) ++reached;
+            }
+        }
+        return reached >= kEnough;
     }
 
     void Shoot(const std::string& path, engine::Vector2 at, float size) {
@@ -302,8 +316,23 @@ TEST_F(SceneAAssetTest, TheBackgroundCoversEveryFittedScreen) {
     EXPECT_GE(b.y + b.height, 7.5f);
 }
 
-TEST_F(SceneAAssetTest, EveryPropWithATapCanBeTappedInTheTownAsShown) {
+struct ScreenSize {
+    int width, height;
+};
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+
+class SceneATapTest : public SceneAAssetTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+// On a wide phone, a tablet and a very wide phone, each with its own fitted view.
+INSTANTIATE_TEST_SUITE_P(Screens, SceneATapTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{1440, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_P(SceneATapTest, EveryPropWithATapCanBeTappedInTheTownAsShown) {
     ASSERT_NE(scene_, nullptr);
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
     Show();
     // The first visit shows all but the homecoming pieces; coming home shows
     // the decorated house and the welcome arch in place of the plain house.
