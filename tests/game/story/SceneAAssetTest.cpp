@@ -92,16 +92,10 @@ const std::vector<Fits> kFits = {
 // A tap reaction the child waits through: long enough to see, short enough not to bore.
 constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
 
-std::string SceneText() {
+// The text of an asset file under "Assets/Game/Res/".
+std::string AssetText(const std::string& relative) {
     std::string text;
-    const auto file = std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res/Scene/scene_a.prefab";
-    EXPECT_TRUE(framework::ReadWholeFile(file, text)) << file;
-    return text;
-}
-
-std::string PrefabText(const std::string& name) {
-    std::string text;
-    const auto file = std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res/Entityprefab" / (name + ".prefab");
+    const auto file = std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res" / relative;
     EXPECT_TRUE(framework::ReadWholeFile(file, text)) << file;
     return text;
 }
@@ -117,7 +111,7 @@ protected:
         fw_ = engine_->AddSystem<framework::Framework>();
         fw_->resources().roots().Add(STORY_SOURCE_ASSETS);
         std::string error;
-        scene_ = engine::PrefabReader::Read(engine_->world(), SceneText(), "scene_a.prefab", error);
+        scene_ = engine::PrefabReader::Read(engine_->world(), AssetText("Scene/scene_a.prefab"), "scene_a.prefab", error);
         EXPECT_NE(scene_, nullptr) << error;
     }
     ~SceneAAssetTest() override { fw_->Shutdown(); }
@@ -147,7 +141,7 @@ protected:
     // A character of the story standing in the town as the chapter places it.
     engine::GameObject* AddCharacter(const char* name, engine::Vector3 position, float scale, const char* animation) {
         std::string error;
-        engine::GameObject* t = engine::PrefabReader::Read(engine_->world(), PrefabText(name), name, error);
+        engine::GameObject* t = engine::PrefabReader::Read(engine_->world(), AssetText(std::string("Entityprefab/") + name + ".prefab"), name, error);
         EXPECT_NE(t, nullptr) << error;
         if (!t) return nullptr;
         engine::GameObject* one = engine_->world().Instantiate(*t, scene_->transform());
