@@ -46,10 +46,14 @@ public:
     // The medal was tapped.
     bool closestate = false;
 
+    // The narrator and the friends are there: the chapter begins, and the sign
+    // takes the child's language.
     void LoadCallBack(std::vector<std::any>& arr);
+    // Closes the curtain and goes the way the stored flags and the story state say.
     void Initok();
     void Lang();
-    // Shows the scene's objects (all but `endshow`) in their idle loops.
+    // Shows (or hides) the scene's objects but `endshow`. Shown, they loop
+    // "idle", the balloon stands still and the entrance sound plays.
     void interscene(bool show);
 
     void ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
@@ -108,7 +112,7 @@ private:
     // The picture of plot 7_1 grows in (or only fades in) from half its size.
     void ShowPicture(engine::GameObject* picture, bool grow);
     void HidePicture(engine::GameObject* picture);
-    // The friend drops to 20 % and vanishes.
+    // Drops to 20 % opacity and vanishes (hidden, opacity restored).
     void FadeOut(engine::SkeletonAnimation* target);
     // On track 0; a missing animation is skipped with a warning.
     void Play(engine::SkeletonAnimation* target, const char* animation, bool loop);
