@@ -85,16 +85,22 @@ const TapRow* TapRowOf(int key) {
     return nullptr;
 }
 
+framework::SoundManager* SoundService(int id) {
+    framework::SoundManager* sound = GameEntry::Sound();
+    if (!sound) engine::Log::Warning("Scene_A: there is no sound service to play sound {}", id);
+    return sound;
+}
+
 void Sound(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, id);
+    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlaySound(*sound, id);
 }
 
 void Voice(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayPlotSound(*sound, id);
+    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayPlotSound(*sound, id);
 }
 
 void Music(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayMusic(*sound, id);
+    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayMusic(*sound, id);
 }
 
 void SetActive(engine::GameObject* obj, bool on) {
