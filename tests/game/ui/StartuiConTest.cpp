@@ -163,7 +163,8 @@ TEST_P(StartuiLanguageTest, TheTitleSkinAndThePrivacyLinksUnderlineFollowTheLang
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartuiLanguageTest,
-                         ::testing::Values(LanguageCase{"zh-CN", "zhcn", 9}, LanguageCase{"en-US", "en", 13}));
+                         ::testing::Values(LanguageCase{"zh-CN", "zhcn", 9}, LanguageCase{"en-US", "en", 13}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.skin); });
 
 TEST_F(StartuiConTest, TenQuickTapsOnTheHiddenCornerToggleTheDebugWindowAndAnEleventhTogglesItBack) {
     BootGame();
