@@ -136,7 +136,7 @@ public:
     }
 
     static std::string Address(int position) { return "scene#" + std::to_string(position); }
-    std::string NextButton() { return "Storyui#" + std::to_string(kNextChapterButton); }
+    static std::string NextButton() { return "Storyui#" + std::to_string(kNextChapterButton); }
 
 private:
     double frameSeconds_ = kFrame;
@@ -295,30 +295,36 @@ TEST_F(ChapterAScenario, AFinishedChapterShowsNothingButTheHud) {
     for (const Json& play : Sounds()) EXPECT_NE(play["table"], kVoices) << play.dump();
 }
 
-TEST_F(ChapterAScenario, TappingAnObjectAfterTheStoryPlaysItsReactionsInTurn) {
+TEST_F(ChapterAScenario, ATapWhileTheStoryIsToldLandsOnTheWhiteBackdrop) {
+    EnterChapterA({});
+    const Game::AniData& record = Scene().SkeletonList.at(17);
+    Ok("step 17");  // the friends are introduced with the whole town in view
+    const Json tap = Ok("tap " + Address(record.id));
+    EXPECT_EQ(tap["hit"], "alpha_white");
+    EXPECT_FALSE(record.isClick);
+}
+
+class ChapterATaps : public ChapterAScenario, public testing::WithParamInterface<double> {};
+
+TEST_P(ChapterATaps, AnObjectTappedAfterTheStoryPlaysItsReactionsInTurn) {
     struct Tap {
         const char* playing;  // right after the tap
         const char* after;    // once the tap's animation is over
         bool loopsAfter;
         int stateAfter;
     };
-    const int key = 17;
     const std::vector<Tap> taps{{"touch", "touch", false, 2}, {"touch2", "idle", true, 1}};
-    EnterChapterA({});
-    Game::AniData& record = Scene().SkeletonList.at(key);
-    Ok("step 17");  // the friends are introduced with the whole town in view
-    const Json blocked = Ok("tap " + Address(key));
-    EXPECT_EQ(blocked["hit"], "alpha_white") << "while the story is told the white backdrop takes the taps";
-    EXPECT_FALSE(record.isClick);
-    Ok("step 49");
+    EnterChapterA({}, GetParam());
+    WaitForState([this](const Json&) { return IsActive(NextButton()); }, 120);
+    Game::AniData& record = Scene().SkeletonList.at(17);
     for (const Tap& expected : taps) {
         SCOPED_TRACE(expected.playing);
         Ok("sounds");
-        const Json tap = Ok("tap " + Address(key));
+        const Json tap = Ok("tap " + Address(record.id));
         EXPECT_EQ(tap["hit"], record.objname) << tap.dump();
         EXPECT_EQ(record.ani->state()->GetCurrent(0)->animation()->name, expected.playing);
         EXPECT_TRUE(record.isClick);
-        Ok("step " + std::to_string(record.getanitimes(expected.playing) + 0.1));
+        Ok("step " + std::to_string(record.getanitimes(expected.playing) + GetParam()));
         const engine::TrackEntry* now = record.ani->state()->GetCurrent(0);
         EXPECT_EQ(now->animation()->name, expected.after);
         EXPECT_EQ(now->loop, expected.loopsAfter);
@@ -329,6 +335,8 @@ TEST_F(ChapterAScenario, TappingAnObjectAfterTheStoryPlaysItsReactionsInTurn) {
         EXPECT_EQ(sounds[0]["id"], 1035);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtFrameLengths, ChapterATaps, testing::Values(kFrame, 0.1, 1.0));
 
 // Where the scene's asset puts an object, local to the scene's root.
 double DrawnLocalY(const std::string& objectName) {
