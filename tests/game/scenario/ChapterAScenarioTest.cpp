@@ -5,6 +5,7 @@
 // the scene's objects and the language's sign.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -239,9 +240,18 @@ TEST_F(ChapterAScenario, TheOpeningStoryBeginsWithItsOwnSoundTwoFramesAfterTheEn
     EXPECT_LE(mainflow - entrance, 3 * kFrame + kEpsilon);
 }
 
-TEST_F(ChapterAScenario, TheMedalTapClosesTheIrisAndReloadsTheChapterWithTheChapterSwitch) {
-    EnterChapterA({.storyastate = 1});
-    Ok("step 21");
+class ChapterAMedal : public ChapterAScenario, public testing::WithParamInterface<double> {
+protected:
+    bool MedalWaitsForItsTap() {
+        const engine::TrackEntry* medal = Scene().plot002->state()->GetCurrent(0);
+        return medal && medal->animation()->name == "jiangpai  idle";
+    }
+};
+
+TEST_P(ChapterAMedal, ItsTapClosesTheIrisAndReloadsTheChapterWithTheChapterSwitch) {
+    const double frame = GetParam();
+    EnterChapterA({.storyastate = 1}, frame);
+    WaitForState([this](const Json&) { return MedalWaitsForItsTap(); }, 40);
     Ok("sounds");
     Ok("events");
     const std::string medal = Address(Game::Scene_A::kPlot002);
@@ -252,7 +262,11 @@ TEST_F(ChapterAScenario, TheMedalTapClosesTheIrisAndReloadsTheChapterWithTheChap
     EXPECT_FALSE(SentEvent("Pass_level_Click")) << "a second tap on the medal does nothing";
 
     const Json asked = WaitForState([](const Json& s) { return s["procedure"] == "ProcedureChangeScene"; }, 7);
-    EXPECT_NEAR(asked["time"].get<double>() - tap["time"].get<double>(), 3 + 0.5 + 2, 0.2);
+    // The 3 s timer, the iris's 0.5 s and 2 s and the last frame each may cost a
+    // frame, the procedure's check one more; the state is looked at every 0.1 s.
+    const double waited = asked["time"].get<double>() - tap["time"].get<double>();
+    EXPECT_GE(waited, 3 + 0.5 + 2 - kEpsilon);
+    EXPECT_LE(waited, 3 + 0.5 + 2 + 5 * frame + std::max(0.1, frame) + kEpsilon);
     EXPECT_EQ(asked["ChangeSceneId"], 4) << "chapter A again";
     int fanfares = 0, irises = 0;
     for (const Json& play : Sounds()) {
@@ -264,11 +278,13 @@ TEST_F(ChapterAScenario, TheMedalTapClosesTheIrisAndReloadsTheChapterWithTheChap
     EXPECT_EQ(Settings().storyoverToA(), 1);
 
     WaitForState([](const Json& s) { return s["entity"] == "scene_a" && s["forms"]["loading"].empty(); }, 15);
-    Ok("step 1");
+    Ok("step " + std::to_string(std::max(1.0, 2 * frame)));
     EXPECT_EQ(Settings().storyoverToA(), 0) << "chapter A came back through its ending branch";
     EXPECT_TRUE(AskedForChapterSwitch());
     EXPECT_TRUE(Scene().xueqiao->gameObject()->activeInHierarchy()) << "the narrator greets the child";
 }
+
+INSTANTIATE_TEST_SUITE_P(AtFrameLengths, ChapterAMedal, testing::Values(kFrame, 0.1, 1.0));
 
 TEST_F(ChapterAScenario, WithBothFlagsOnlyTheEndingBranchRunsAndTheWayToThePhotoBoothWaits) {
     EnterChapterA({.storyoverToA = 1, .storyFtoAstate = 1});
