@@ -85,24 +85,6 @@ const TapRow* TapRowOf(int key) {
     return nullptr;
 }
 
-framework::SoundManager* SoundService(int id) {
-    framework::SoundManager* sound = GameEntry::Sound();
-    if (!sound) engine::Log::Warning("Scene_A: there is no sound service to play sound {}", id);
-    return sound;
-}
-
-void Sound(int id) {
-    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlaySound(*sound, id);
-}
-
-void Voice(int id) {
-    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayPlotSound(*sound, id);
-}
-
-void Music(int id) {
-    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayMusic(*sound, id);
-}
-
 void SetActive(engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
@@ -235,7 +217,7 @@ void Scene_A::interscene(bool show) {
         balloon->play_ani("idle", false);
         SetTimeScale(balloon, 0);
     }
-    Sound(kEntranceSound);
+    PlaySoundId(kEntranceSound);
 }
 
 void Scene_A::Initok() {
@@ -318,7 +300,7 @@ void Scene_A::ani_click(engine::GameObject* go, engine::PointerEventData&) {
     TapReaction reaction = kDefaultTap;
     if (row && record.state == 1) reaction = row->inState1;
     if (row && record.state == 2) reaction = row->inState2;
-    if (row) Sound(row->sound);
+    if (row) PlaySoundId(row->sound);
 
     record.play_ani(reaction.tap, false);
     StartSequence(IE_TouchAni_end(record.id, record.getanitimes(reaction.tap), std::string(reaction.loop),
@@ -436,19 +418,19 @@ engine::Sequence Scene_A::IE_Plot_1_01() {
 engine::Sequence Scene_A::IE_Plot_2() {
     co_await engine::Wait(0);
     SetActive(plot1bg.get(), false);
-    Sound(1030);
+    PlaySoundId(1030);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
     ShowPlotAnimation(plot004.get(), "A_002-004");
-    Sound(1163);
+    PlaySoundId(1163);
     co_await engine::Wait(2.2f);
     StartSequence(IE_Plot_3(), "IE_Plot_3");
 }
 
 engine::Sequence Scene_A::IE_Plot_3() {
     co_await engine::Wait(0);
-    Voice(1013);
+    PlayPlotSoundId(1013);
     co_await engine::Wait(3);
-    Voice(1014);
+    PlayPlotSoundId(1014);
     co_await engine::Wait(4);
     FadeOut(plot004.get());
     StartSequence(IE_Plot_4(), "IE_Plot_4");
@@ -464,7 +446,7 @@ engine::Sequence Scene_A::IE_Plot_5() {
     co_await engine::Wait(0);
     ReSet_Rol(true, kAllRoles);
     SetCamera({0, 0}, kDesignCameraSize, 0, 0);
-    Voice(1017);
+    PlayPlotSoundId(1017);
     LoopFriends("a_005");
     StartSequence(IE_Plot_5_01(), "IE_Plot_5_01");
     co_await engine::Wait(9.2f);
@@ -493,7 +475,7 @@ engine::Sequence Scene_A::IE_Plot_5_02() {
 
 engine::Sequence Scene_A::IE_Plot_6() {
     co_await engine::Wait(0);
-    Voice(1018);
+    PlayPlotSoundId(1018);
     alpha_white_state(true, true);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
     Plot_yang();
@@ -505,11 +487,11 @@ engine::Sequence Scene_A::IE_Plot_6() {
 
 engine::Sequence Scene_A::IE_Plot_7() {
     co_await engine::Wait(0);
-    Voice(1019);
+    PlayPlotSoundId(1019);
     Plot_xiong();
     Play(xiong.get(), "a_007", false);
     co_await engine::Wait(3);
-    Voice(1020);
+    PlayPlotSoundId(1020);
     co_await engine::Wait(1.5f);
     FadeOut(xiong.get());
     StartSequence(IE_Plot_7_1(), "IE_Plot_7_1");
@@ -529,7 +511,7 @@ engine::Sequence Scene_A::IE_Plot_7_1() {
 
 engine::Sequence Scene_A::IE_Plot_8() {
     co_await engine::Wait(0);
-    Sound(kIrisSound);
+    PlaySoundId(kIrisSound);
     ShowPlotAnimation(plot002.get(), "A_08");
     co_await engine::Wait(3.9f);
     SetActive(ObjectOf(plot002.get()), false);
@@ -538,11 +520,11 @@ engine::Sequence Scene_A::IE_Plot_8() {
 
 engine::Sequence Scene_A::IE_Plot_9() {
     co_await engine::Wait(0);
-    Voice(1021);
+    PlayPlotSoundId(1021);
     Plot_baozi();
     Play(bao.get(), "a_009", false);
     co_await engine::Wait(3);
-    Voice(1022);
+    PlayPlotSoundId(1022);
     co_await engine::Wait(3);
     Do_alpha(kFlashSeconds);
     SetActive(ObjectOf(bao.get()), false);
@@ -578,7 +560,7 @@ engine::Sequence Scene_A::IE_Plot_11() {
     alpha_white_state(false, true);
     ReSet_Rol(true, kAllRoles);
     SetCamera({0, 0}, kDesignCameraSize, 0, 0);
-    Voice(1026);
+    PlayPlotSoundId(1026);
     LoopFriends("a01_1");
     StartSequence(IE_Plot_11_002(), "IE_Plot_11_002");
     co_await engine::Wait(5.5f);
@@ -589,14 +571,14 @@ engine::Sequence Scene_A::IE_Plot_11() {
 
 engine::Sequence Scene_A::IE_Plot_11_002() {
     co_await engine::Wait(0);
-    Sound(kFanfare);
+    PlaySoundId(kFanfare);
     if (AniData* burst = Record(kFestiveBurst)) {
         SetTimeScale(burst, 1);
         SetActive(burst->obj(), true);
         burst->play_ani("ruchang", true);
     }
     co_await engine::Wait(1.4f);
-    Sound(kFanfare);
+    PlaySoundId(kFanfare);
     co_await engine::Wait(1.4f);
     ShowRecord(kFestiveBurst, false);
 }
@@ -605,7 +587,7 @@ engine::Sequence Scene_A::IE_Plot_14() {
     co_await engine::Wait(0);
     alpha_white_state(true, true);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
-    Voice(1029);
+    PlayPlotSoundId(1029);
     Plot_xiong();
     Play(xiong.get(), "end", false);
     co_await engine::Wait(4.4f);
@@ -619,7 +601,7 @@ engine::Sequence Scene_A::IE_Plot_12() {
     alpha_white_state(true, true);
     co_await engine::Wait(0);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
-    Voice(1027);
+    PlayPlotSoundId(1027);
     Plot_baozi();
     Play(bao.get(), "a01_2", false);
     co_await engine::Wait(3);
@@ -629,7 +611,7 @@ engine::Sequence Scene_A::IE_Plot_12() {
 
 engine::Sequence Scene_A::IE_Plot_13() {
     co_await engine::Wait(0);
-    Voice(1028);
+    PlayPlotSoundId(1028);
     Plot_yang();
     Play(yang.get(), "a17", false);
     co_await engine::Wait(5);
@@ -640,11 +622,11 @@ engine::Sequence Scene_A::IE_Plot_13() {
 engine::Sequence Scene_A::IE_Plot_11_01() {
     co_await engine::Wait(0);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
-    Sound(kIrisSound);
-    Voice(1171);
+    PlaySoundId(kIrisSound);
+    PlayPlotSoundId(1171);
     ShowPlotAnimation(plot002.get(), "A_08");
     co_await engine::Wait(12.3f);
-    Music(1165);
+    PlayMusicId(1165);
     if (!plot002) co_return;
     if (EventTriggerListener* listener = EventTriggerListener::GetListener(plot002->gameObject()))
         listener->onPointerClick +=
@@ -656,7 +638,7 @@ void Scene_A::plot002_ani_click(engine::GameObject*, engine::PointerEventData&) 
     if (closestate) return;
     closestate = true;
     if (GameEntry* entry = GameEntry::init()) entry->Adjust(Events::Pass_level_Click);
-    Sound(kFanfare);
+    PlaySoundId(kFanfare);
     Play(plot002.get(), "jiangpai touch", false);
     engine::Tween::DOLocalMoveZ(transform(), 0, 3).OnComplete([self = engine::WeakRef<Scene_A>(this)] {
         if (self) self->StartSequence(self->IE_Plot_BlockMask(), "IE_Plot_BlockMask");
@@ -665,7 +647,7 @@ void Scene_A::plot002_ani_click(engine::GameObject*, engine::PointerEventData&) 
 
 engine::Sequence Scene_A::IE_Plot_BlockMask() {
     co_await engine::Wait(0.5f);
-    Sound(kIrisSound);
+    PlaySoundId(kIrisSound);
     if (Mask) {
         Mask->gameObject()->SetActive(true);
         Mask->Setval(0.45f, 0.52f, 2);

@@ -67,18 +67,25 @@ std::string SkinOf(const std::vector<std::any>& arr, const char* caller) {
     return {};
 }
 
+// The sound service, or null with a line saying which sound went unplayed.
+framework::SoundManager* SoundService(int id) {
+    framework::SoundManager* sound = GameEntry::Sound();
+    if (!sound) engine::Log::Warning("Story: there is no sound service to play sound {}", id);
+    return sound;
+}
+
 }  // namespace
 
 void StoryComm::PlaySoundId(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, id);
+    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlaySound(*sound, id);
 }
 
 void StoryComm::PlayPlotSoundId(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayPlotSound(*sound, id);
+    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayPlotSound(*sound, id);
 }
 
 void StoryComm::PlayMusicId(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayMusic(*sound, id);
+    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayMusic(*sound, id);
 }
 
 const StoryChapter* StoryComm::CurrentChapter() {
