@@ -21,6 +21,7 @@
 #include "game/story/EventTriggerListener.h"
 #include "game/story/OrderLayerComponent.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UIExtension.h"
 #include "game/ui/UIGameObjList.h"
 
 namespace Game {
@@ -166,17 +167,12 @@ void DrawuiCon::LookUpPicture(const std::string& picture, std::string& prefab, e
 }
 
 engine::Vector2 DrawuiCon::ScreenPositionOf(engine::Vector2 scenePosition) const {
-    GameEntry* entry = GameEntry::init();
-    engine::Camera* sceneCamera = entry ? entry->mainCamera() : nullptr;
-    engine::Camera* uiCamera = entry ? entry->UICamera() : nullptr;
-    if (!sceneCamera || !uiCamera) {
+    const std::optional<engine::Vector3> onUI = UIExtension::SceneToUIPoint(scenePosition);
+    if (!onUI) {
         engine::Log::Warning("Drawui: without the scene and UI cameras the picture flies from the middle.");
         return {};
     }
-    engine::Vector3 screen = sceneCamera->WorldToScreenPoint({scenePosition.x, scenePosition.y, 0});
-    screen.z = 0;
-    const engine::Vector3 onUI = uiCamera->ScreenToWorldPoint(screen);
-    const engine::Vector3 local = transform()->InverseTransformPoint(onUI);
+    const engine::Vector3 local = transform()->InverseTransformPoint(*onUI);
     return {local.x, local.y};
 }
 

@@ -22,6 +22,7 @@
 #include "game/core/SoundExtension.h"
 #include "game/ui/PhotoGame.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UIExtension.h"
 #include "game/ui/UIGameObjList.h"
 
 namespace Game {
@@ -289,15 +290,10 @@ void StoryuiCon::Show_fgamenums(int nums, bool state) {
 }
 
 bool StoryuiCon::HudPointOf(engine::Vector2 worldPoint, engine::Vector3& local) const {
-    GameEntry* entry = GameEntry::init();
-    engine::Camera* sceneCamera = entry ? entry->mainCamera() : nullptr;
-    engine::Camera* uiCamera = entry ? entry->UICamera() : nullptr;
-    if (!sceneCamera || !uiCamera || !DrawLinetips) return false;
-    engine::Vector3 screen = sceneCamera->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
-    screen.z = 0;
-    const engine::Vector3 onUI = uiCamera->ScreenToWorldPoint(screen);
+    const std::optional<engine::Vector3> onUI = UIExtension::SceneToUIPoint(worldPoint);
+    if (!onUI || !DrawLinetips) return false;
     engine::Transform* parent = DrawLinetips->transform()->parent();
-    local = parent ? parent->InverseTransformPoint(onUI) : onUI;
+    local = parent ? parent->InverseTransformPoint(*onUI) : *onUI;
     local.z = 0;
     return true;
 }
