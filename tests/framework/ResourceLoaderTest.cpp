@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,8 @@ TEST_F(ResourceLoaderTest, PathsThatLeaveTheAssetFoldersAreRefused) {
     // A real file beside the asset folder that none of these may reach.
     framework_test::WriteFile(assetFolder().parent_path() / "secret.txt", "secret");
     const std::string outside = (assetFolder().parent_path() / "secret.txt").string();
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> removeAfterwards(
+        &outside, [](const std::string* file) { std::filesystem::remove(*file); });
     struct Case {
         std::string path;
         std::string reason;
