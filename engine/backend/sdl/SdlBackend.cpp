@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/SdlInputTranslator.h"
@@ -27,6 +28,18 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height) {
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
+// SDL falls back to drawers that show nothing when no display answers; a
+// window there would play on unseen in real time. Asked for by name through
+// SDL_VIDEODRIVER, they are taken as meant.
+bool ShowsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -42,6 +55,10 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error("Cannot start the display: {}", SDL_GetError());
+        return;
+    }
+    if (!ShowsOnAScreen()) {
+        Log::Warning("There is no screen to show a window on (SDL fell back to '{}')", SDL_GetCurrentVideoDriver());
         return;
     }
     window_ = OpenWindow(title, width, height);

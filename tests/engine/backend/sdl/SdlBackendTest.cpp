@@ -1,10 +1,12 @@
 // The window backend on SDL's dummy display, which needs no screen: it opens,
-// sizes the screen, draws through the render system, passes input on and quits.
+// sizes the screen, draws through the render system, passes input on and quits;
+// and with no display at all it opens no window.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -72,6 +74,20 @@ TEST_F(SdlWindow, HandsMouseInputToTheInputSystemAndQuitsWhenClosed) {
     Push(quit);
     engine_->Step();
     EXPECT_TRUE(engine_->quitRequested());
+}
+
+// Without a display SDL falls back to its offscreen drawer by itself; a window
+// there would show nothing, so the backend says it has none and the game plays
+// headless instead.
+TEST(SdlWithoutDisplay, AFallbackToADrawerThatShowsNothingIsNoWindow) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11,offscreen", 1);
+    EXPECT_FALSE(SdlBackend("test", 640, 360).ok());
+    unsetenv("SDL_VIDEODRIVER");
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
