@@ -11,6 +11,7 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SetActive.h"
 #include "game/core/SettingCon.h"
 #include "game/core/SoundExtension.h"
 #include "game/story/AniAlpha.h"
@@ -83,10 +84,6 @@ const TapRow* TapRowOf(int key) {
     for (const TapRow& row : TapTable())
         if (std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end()) return &row;
     return nullptr;
-}
-
-void SetActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
 }
 
 engine::GameObject* ObjectOf(engine::Component* component) { return component ? component->gameObject() : nullptr; }

@@ -14,6 +14,7 @@
 #include "framework/resource/ResourceLoader.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SetActive.h"
 #include "game/core/SoundExtension.h"
 #include "framework/ui/UIForm.h"
 #include "game/ui/UIGameObjList.h"
@@ -25,10 +26,6 @@ STORY_REGISTER_COMPONENT(LoaduiCon);
 namespace {
 constexpr engine::Vector3 kNarratorPosition{-90.54f, 63.69f, 0};
 constexpr float kNarratorScale = 0.6f;
-
-void SetActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 engine::Image* ImageOf(const engine::WeakRef<engine::GameObject>& obj) {
     return obj ? obj->GetComponent<engine::Image>() : nullptr;

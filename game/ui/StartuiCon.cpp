@@ -10,6 +10,7 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SetActive.h"
 #include "game/core/SettingCon.h"
 #include "game/core/SoundExtension.h"
 #include "game/ui/UIController.h"
@@ -24,10 +25,6 @@ namespace {
 // The privacy link's underline fits the link's text in each language.
 constexpr int kUnderlineZh = 8;
 constexpr int kUnderlineEn = 12;
-
-void SetActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 void PlaySound(int id) {
     if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, id);

@@ -18,6 +18,7 @@
 #include "game/core/DRScenes.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SetActive.h"
 #include "game/core/SettingCon.h"
 #include "game/core/SoundExtension.h"
 #include "game/ui/PhotoGame.h"
@@ -38,10 +39,6 @@ constexpr float kPrevButRestScale = 0.6f;
 constexpr float kNextButAniScale = 1;
 constexpr int kNextButAniLoops = 6;
 constexpr float kNextButRestScale = 0.8f;
-
-void SetActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 template <class T>
 T* ComponentOf(engine::GameObject* obj) {
