@@ -31,7 +31,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Vector3 e, Vector3 s) {
     const float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
     const float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
     const float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);
-    // R = Ry * Rx * Rz: z is applied first, as the editor the game was designed in does.
+    // R = Ry * Rx * Rz: z is applied first, then x, then y, the order in which the
+    // prefabs' rotations were authored; another order turns a prop rotated about two axes wrongly.
     const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
     const float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;

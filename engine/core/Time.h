@@ -23,7 +23,7 @@ class Time {
 public:
     static double time() { return state().time; }
     static double unscaledTime() { return state().unscaledTime; }
-    // During FixedUpdate this is the fixed step, as the editor the game was written for does.
+    // During FixedUpdate this is the fixed step, so code that reads it steps right in either update.
     static float deltaTime() { return state().inFixedStep ? state().fixedDeltaTime : state().deltaTime; }
     static float unscaledDeltaTime() { return state().unscaledDeltaTime; }
     static float timeScale() { return state().timeScale; }

@@ -1,7 +1,8 @@
 #pragma once
 // Keys the game asks about. Escape doubles as the Android Back key and Home as
-// the device's Home key. The values follow the editor the game was written
-// for, so recorded input and scripts stay readable.
+// the device's Home key. A key's value is its ASCII code where it has one,
+// letters and digits each in one run, so a key is found from its character by
+// offset and a key without a name logs as a number that can be looked up.
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The framework's basic switches: the game speed (the engine's time scale),
-// whether assets are read straight from the asset folders as in the editor,
-// and the frame rate the program aims for.
+// the editor resource mode (assets are loaded without first taking stock of the
+// asset folders; the game opens its debug window in it), and the frame rate the
+// program aims for.
 namespace framework {
 
 class BaseSettings {

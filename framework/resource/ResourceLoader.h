@@ -1,7 +1,7 @@
 #pragma once
 // Loads assets by their "Assets/..." path. A load always completes in a later
-// framework update, never inside the call, because the game is written for a
-// loader that works in the background. Loads due in the same update complete
+// framework update, never inside the call: the game asks for an asset first and
+// then sets up what its callback uses. Loads due in the same update complete
 // by priority, higher first, then in the order they were asked for. Loaded
 // assets are kept by path and kind; a failed load keeps nothing.
 #include <any>
