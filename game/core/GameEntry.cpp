@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/Framework.h"
 #include "game/core/AssetUtility.h"
+#include "game/core/Chapters.h"
 #include "game/core/Constant.h"
 #include "game/core/SettingCon.h"
 #include "game/core/SoundExtension.h"
@@ -19,6 +20,7 @@
 #include "game/platform/XPhoneFun.h"
 #include "game/story/GameCamera.h"
 #include "game/wellbeing/CheckPlayTimes.h"
+#include "game/wellbeing/SoundVolumes.h"
 #include "game/wellbeing/Donothing_Tips.h"
 
 namespace Game {
@@ -37,6 +39,19 @@ engine::GameObject* ChildOfEntry(std::string_view name) {
 }
 
 }  // namespace
+
+void GameEntry::LogDroppedWrite(std::string_view field, int value) {
+    engine::Log::Warning("GameEntry: there is no game entry; {} = {} is dropped", field, value);
+}
+
+std::vector<int> GameEntry::GameSceneIds() {
+    std::vector<int> ids{SceneIds::kStartScreen};
+    for (const Chapter& chapter : Chapter::All()) {
+        ids.push_back(chapter.story.sceneId);
+        ids.push_back(chapter.game.sceneId);
+    }
+    return ids;
+}
 
 engine::GameObject* GameEntry::UIObject() { return ChildOfEntry(kUIObjectName); }
 engine::GameObject* GameEntry::SettingObject() { return ChildOfEntry(kSettingObjectName); }
@@ -62,6 +77,7 @@ void GameEntry::Start() {
     ChangeRest_ = false;
     CountLaunch();
     InitCommData(true, kDefaultPlayMinutes, kDefaultRestMinutes);
+    SoundVolumes::ApplyStored();
     if (Base()->editorResourceMode()) Debugger()->set_activeWindow(true);
     Adjust(Constant::AdjestEvent::Quorvel_Event);
     Adjust_user(Constant::AdjestEvent::Quorvel_User);
@@ -182,7 +198,14 @@ void GameEntry::Adjust(std::string_view key) {
     platform->sdk()->AdjustEvent(std::string(key), "0");
 }
 
-void GameEntry::Adjust_user(std::string_view key) { SettingCon::init()->ADjust_SendUser(key); }
+void GameEntry::Adjust_user(std::string_view key) {
+    SettingCon* settings = SettingCon::init();
+    if (!settings) {
+        engine::Log::Warning("Analytics event '{}' not sent: there is no settings store to remember it", key);
+        return;
+    }
+    settings->ADjust_SendUser(key);
+}
 
 STORY_REGISTER_COMPONENT(GameEntry);
 

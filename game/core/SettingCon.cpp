@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/settings/SettingsStore.h"
+#include "game/core/Analytics.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 
@@ -102,6 +103,16 @@ STORY_FLOAT_SETTING(ParentSets_playtimes, "ParentSets_playtimes")
 STORY_FLOAT_SETTING(ParentSets_resttiems, "ParentSets_resttiems")
 STORY_INT_SETTING(agree_PrivacyPolicy, "agree_PrivacyPolicy")
 
+#define STORY_VOLUME_SETTING(name, key)                                     \
+    float SettingCon::name() const { return store().GetFloat(key, 1); }     \
+    void SettingCon::set_##name(float value) { store().SetFloat(key, value); }
+
+STORY_VOLUME_SETTING(volume_music, "volume_music")
+STORY_VOLUME_SETTING(volume_sound, "volume_sound")
+STORY_VOLUME_SETTING(volume_voice, "volume_voice")
+
+#undef STORY_VOLUME_SETTING
+
 #undef STORY_INT_SETTING
 #undef STORY_FLOAT_SETTING
 
@@ -132,7 +143,7 @@ int SettingCon::GetStoryState() const {
 void SettingCon::ADjust_SendUser(std::string_view key) {
     std::vector<std::string> sent = SplitAtCommas(store().GetString(kSentOnceKey, ""));
     if (std::find(sent.begin(), sent.end(), key) != sent.end()) return;
-    GameEntry::init()->Adjust(key);
+    Analytics::Send(key);
     sent.emplace_back(key);
     store().SetString(kSentOnceKey, JoinWithCommas(sent));
 }
@@ -157,8 +168,7 @@ void SettingCon::Adiust_7Day() {
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::now());
     const long long days = std::llabs(static_cast<long long>(now - *last)) / (24 * 60 * 60);
     if (days > kReturnDays) return;
-    GameEntry::init()->Adjust(Constant::AdjestEvent::Retained7days_Event);
-    GameEntry::init()->Adjust_user(Constant::AdjestEvent::Retained7days_User);
+    Analytics::SendWithUser(Constant::AdjestEvent::Retained7days_Event, Constant::AdjestEvent::Retained7days_User);
 }
 
 STORY_REGISTER_COMPONENT(SettingCon);

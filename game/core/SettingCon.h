@@ -49,6 +49,14 @@ public:
     void set_ParentSets_resttiems(float value);
     int agree_PrivacyPolicy() const;
     void set_agree_PrivacyPolicy(int value);
+    // The parent's volumes, 0 to 1, full until a parent turns one down:
+    // music, sound effects (screen buttons included), and the spoken lines.
+    float volume_music() const;
+    void set_volume_music(float value);
+    float volume_sound() const;
+    void set_volume_sound(float value);
+    float volume_voice() const;
+    void set_volume_voice(float value);
 
     // Every chapter back to Constant::StoryState::ReStart.
     void ResetStoryState();

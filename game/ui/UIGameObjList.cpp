@@ -34,6 +34,8 @@ UIConBase* UIGameObjList::BindController() {
     const std::string fullName = ControllerName();
     const std::string typeName = fullName.substr(kNamespacePrefix.size());
     if (auto* existing = dynamic_cast<UIConBase*>(gameObject()->GetComponentByName(typeName))) return existing;
+    // A controller whose name breaks the rule comes with the form's template.
+    if (auto* carried = GetComponent<UIConBase>()) return carried;
     auto made = engine::ComponentRegistry::Create(typeName);
     if (!dynamic_cast<UIConBase*>(made.get())) {
         engine::Log::Warning("Form '{}' has no screen controller: '{}' is not a known controller class.",

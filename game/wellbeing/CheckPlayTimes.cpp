@@ -1,7 +1,9 @@
 #include "game/wellbeing/CheckPlayTimes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/GameEntry.h"
 
 namespace Game {
 
@@ -9,6 +11,26 @@ void CheckPlayTimes::StartCheck() {
     OpenCheck = true;
     CheckGameTimes = true;
     startplaytimes = float(engine::Time::time());
+}
+
+float CheckPlayTimes::AllowedSeconds() const {
+    const GameEntry* entry = GameEntry::init();
+    return entry ? entry->ParentSetData().Playtimes * Numsval : 0;
+}
+
+void CheckPlayTimes::Update() {
+    if (!OpenCheck || !CheckGameTimes || !GameEntry::init()) return;
+    // Strictly greater: the very second the limit is reached still belongs to play.
+    if (float(engine::Time::time()) - startplaytimes > AllowedSeconds()) RequestRest();
+}
+
+void CheckPlayTimes::RequestRest() {
+    CheckGameTimes = false;
+    LastSeceid = GameEntry::NowSceneId();
+    engine::Log::Info("CheckPlayTimes: the play time is used up in scene {}; a rest begins.", LastSeceid);
+    GameEntry::set_ChangeRest(true);
+    GameEntry::set_NowSceneId(0);
+    GameEntry::set_ChangeSceneId(0);
 }
 
 void CheckPlayTimes::Reflect(engine::FieldVisitor& v) { v.Field("Numsval", Numsval); }

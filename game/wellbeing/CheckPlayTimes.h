@@ -21,11 +21,19 @@ public:
 
     // A fresh count from now, also when one is running.
     void StartCheck();
+    // Game-clock seconds the parent allows in one stretch, read afresh on
+    // every call so that a limit changed in the parent settings holds at once.
+    float AllowedSeconds() const;
 
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
     CheckPlayTimes(const CheckPlayTimes&) = default;
+    // Past the limit: remembers the scene and asks for the rest.
+    void Update() override;
+
+private:
+    void RequestRest();
 };
 
 }  // namespace Game
