@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev
   fonts-wqy-microhei
+  espeak-ng sox libsox-fmt-base python3
   xvfb xauth
 )
 
