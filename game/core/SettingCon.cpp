@@ -113,6 +113,9 @@ STORY_VOLUME_SETTING(volume_voice, "volume_voice")
 
 #undef STORY_VOLUME_SETTING
 
+int SettingCon::captions() const { return store().GetInt("captions", 1); }
+void SettingCon::set_captions(int value) { store().SetInt("captions", value); }
+
 #undef STORY_INT_SETTING
 #undef STORY_FLOAT_SETTING
 

@@ -57,6 +57,9 @@ public:
     void set_volume_sound(float value);
     float volume_voice() const;
     void set_volume_voice(float value);
+    // 1 while the spoken lines are written on screen as they sound, 0 when a parent has turned that off.
+    int captions() const;
+    void set_captions(int value);
 
     // Every chapter back to Constant::StoryState::ReStart.
     void ResetStoryState();

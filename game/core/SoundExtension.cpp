@@ -11,6 +11,7 @@
 #include "game/core/DRSounds.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/SoundPlayLog.h"
+#include "game/ui/CaptionBand.h"
 
 namespace Game {
 namespace {
@@ -105,8 +106,10 @@ int SoundExtension::PlayUISound(framework::SoundManager& sound, int id, std::any
 int SoundExtension::PlayPlotSound(framework::SoundManager& sound, int id, framework::Entity*, std::any userData) {
     const DRPlotSounds* row = RowOrWarn<DRPlotSounds>(id, "PlotSounds");
     if (!row) return 0;
-    return PlayRow(sound, "PlotSounds", id, PlotSoundPath(row->AssetName), kPlotSoundGroup, kPlotSoundLoadPriority,
-                   false, std::move(userData));
+    const int serialId = PlayRow(sound, "PlotSounds", id, PlotSoundPath(row->AssetName), kPlotSoundGroup,
+                                 kPlotSoundLoadPriority, false, std::move(userData));
+    CaptionBand::Follow(id, serialId);
+    return serialId;
 }
 
 bool SoundExtension::IsMuted(framework::SoundManager& sound, std::string_view group) {
