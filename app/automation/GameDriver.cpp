@@ -10,6 +10,7 @@
 #include "app/automation/ObjectAddress.h"
 #include "app/automation/ScreenPoint.h"
 #include "app/automation/StateReport.h"
+#include "app/automation/WellbeingControls.h"
 #include "engine/audio/HeadlessMicrophoneBackend.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
@@ -88,6 +89,10 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"log", "log", &GameDriver::Log, false},
         {"draw", "draw PICNAME", &GameDriver::Draw, false},
         {"screenshot", "screenshot FILE", &GameDriver::Screenshot, false},
+        {"minute", "minute SECONDS", &GameDriver::Minute, false},
+        {"clock", "clock SECONDS", &GameDriver::Clock, false},
+        {"gate", "gate", &GameDriver::Gate, true},
+        {"rest", "rest", &GameDriver::Rest, false},
         {"quit", "quit", &GameDriver::Quit, false},
     };
     return commands;
@@ -370,6 +375,43 @@ Json GameDriver::Screenshot(const Words& words) {
     if (!render->SaveScreenshot(app_.engine().world(), words[1]))
         return Error("the screenshot could not be written to '{}' (see the log)", words[1]);
     return Ok({{"file", words[1]}, {"time", now()}});
+}
+
+Json GameDriver::Minute(const Words& words) {
+    std::optional<double> seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+    if (!seconds || *seconds <= 0 || *seconds > 60)
+        return Error("usage: {} (more than 0 and at most 60 game seconds to a parent's minute)", UsageOf("minute"));
+    if (!WellbeingControls::SetMinuteSeconds(app_, float(*seconds))) return Error("the game has no play-time check");
+    return Ok({{"minute", *seconds}, {"time", now()}});
+}
+
+Json GameDriver::Clock(const Words& words) {
+    std::optional<double> seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+    if (!seconds || *seconds < 0 || *seconds > kMaxStepSeconds * 24)
+        return Error("usage: {} (0 to {} seconds)", UsageOf("clock"), kMaxStepSeconds * 24);
+    std::string error;
+    if (!WellbeingControls::AdvanceClock(app_, *seconds, error)) return Error("{}", error);
+    return Ok({{"time", now()}});
+}
+
+Json GameDriver::Gate(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("gate"));
+    std::string error;
+    std::optional<WellbeingControls::GateAnswer> right = WellbeingControls::RightAnswer(error);
+    if (!right) return Error("{}", error);
+    std::optional<engine::Vector2> point = ParsePoint(right->address, error);
+    if (!point) return Error("{}", error);
+    Json answer = PressAndRelease(*point);
+    answer["question"] = right->question;
+    answer["answer"] = right->answer;
+    return answer;
+}
+
+Json GameDriver::Rest(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("rest"));
+    Json answer = WellbeingControls::RestReport();
+    answer["time"] = now();
+    return Ok(std::move(answer));
 }
 
 Json GameDriver::Quit(const Words& words) {

@@ -94,6 +94,10 @@ private:
     nlohmann::json Events(const Words& words);
     nlohmann::json Log(const Words& words);
     nlohmann::json Screenshot(const Words& words);
+    nlohmann::json Minute(const Words& words);
+    nlohmann::json Clock(const Words& words);
+    nlohmann::json Gate(const Words& words);
+    nlohmann::json Rest(const Words& words);
     nlohmann::json Quit(const Words& words);
 
     // Down, a frame, up, a frame; the answer names what the press hit.

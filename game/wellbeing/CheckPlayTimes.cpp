@@ -18,10 +18,14 @@ float CheckPlayTimes::AllowedSeconds() const {
     return entry ? entry->ParentSetData().Playtimes * Numsval : 0;
 }
 
+bool CheckPlayTimes::PlayTimeUsedUp(float now) const {
+    // Strictly greater: the very moment the limit is reached still belongs to play.
+    return now - startplaytimes > AllowedSeconds();
+}
+
 void CheckPlayTimes::Update() {
     if (!OpenCheck || !CheckGameTimes || !GameEntry::init()) return;
-    // Strictly greater: the very second the limit is reached still belongs to play.
-    if (float(engine::Time::time()) - startplaytimes > AllowedSeconds()) RequestRest();
+    if (PlayTimeUsedUp(float(engine::Time::time()))) RequestRest();
 }
 
 void CheckPlayTimes::RequestRest() {

@@ -24,11 +24,12 @@ public:
     // Game-clock seconds the parent allows in one stretch, read afresh on
     // every call so that a limit changed in the parent settings holds at once.
     float AllowedSeconds() const;
+    // More game-clock seconds than allowed have passed by `now` since the count began.
+    bool PlayTimeUsedUp(float now) const;
 
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
-    CheckPlayTimes(const CheckPlayTimes&) = default;
     // Past the limit: remembers the scene and asks for the rest.
     void Update() override;
 

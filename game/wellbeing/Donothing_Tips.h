@@ -36,9 +36,6 @@ public:
     float timespan() const { return _timespan; }
     float timebegin() const { return _timebegin; }
 
-protected:
-    Donothing_Tips(const Donothing_Tips&) = default;
-
 private:
     bool _startcheck = false;
     bool Do_every = false;

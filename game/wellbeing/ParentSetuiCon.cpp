@@ -56,6 +56,7 @@ void ParentSetuiCon::UIOpen(const std::any&) {
     InitSel1();
     InitSel2();
     for (int row = 0; row < int(VolumeLists.size()); ++row) InitVolumeRow(row);
+    InitCaptionsRow();
 }
 
 void ParentSetuiCon::SetUpOnce() {
@@ -84,6 +85,7 @@ void ParentSetuiCon::SetUpOnce() {
     const int firstVolume[] = {kFirstMusicOption, kFirstEffectsOption, kFirstVoiceOption};
     for (int row = 0; row < int(VolumeLists.size()); ++row)
         TakeOptionRow(firstVolume[row], kVolumeOptions, VolumeLists[row]);
+    TakeOptionRow(kFirstCaptionsOption, int(kCaptionsChoices.size()), CaptionsList);
     BindButtons();
 }
 
@@ -108,6 +110,8 @@ void ParentSetuiCon::BindButtons() {
     for (int row = 0; row < int(VolumeLists.size()); ++row)
         for (int option = 0; option < int(VolumeLists[row].size()); ++option)
             BindClick(VolumeLists[row][option].get(), [this, row, option] { Button_Volume(row, option); });
+    for (int option = 0; option < int(CaptionsList.size()); ++option)
+        BindClick(CaptionsList[option].get(), [this, option] { Button_Captions(option); });
     BindClick(Button_setclose.get(), [this] { Button_setclose_close(); });
     for (engine::GameObject* tab : {Button_timesetting.get(), Button_aboutus.get(), Button_sound.get()})
         BindClick(tab, [this, tab] { setting_click(tab); });
@@ -252,6 +256,11 @@ void ParentSetuiCon::InitVolumeRow(int row) {
     RefreshRow(VolumeLists[row], kVolumeLevels, SoundVolumes::Stored(SoundVolumes::Kind(row)));
 }
 
+void ParentSetuiCon::InitCaptionsRow() {
+    const SettingCon* settings = SettingCon::init();
+    RefreshRow(CaptionsList, kCaptionsChoices, settings ? float(settings->captions()) : kCaptionsChoices[0]);
+}
+
 void ParentSetuiCon::Button_Timeset(engine::GameObject* button) {
     btn_sount();
     const int n = ButtonNumber(button);
@@ -279,6 +288,14 @@ void ParentSetuiCon::Button_Volume(int row, int option) {
     if (row < 0 || row >= int(VolumeLists.size()) || option < 0 || option >= kVolumeOptions) return;
     SoundVolumes::Choose(SoundVolumes::Kind(row), kVolumeLevels[option]);
     InitVolumeRow(row);
+}
+
+void ParentSetuiCon::Button_Captions(int option) {
+    btn_sount();
+    SettingCon* settings = SettingCon::init();
+    if (!settings || option < 0 || option >= int(kCaptionsChoices.size())) return;
+    settings->set_captions(int(kCaptionsChoices[size_t(option)]));
+    InitCaptionsRow();
 }
 
 void ParentSetuiCon::Button_setclose_close() {

@@ -49,6 +49,7 @@ public:
         kFirstMusicOption = 40,   // four volume buttons each
         kFirstEffectsOption = 44,
         kFirstVoiceOption = 48,
+        kFirstCaptionsOption = 52,  // on, off
     };
     enum Tab { kTimeTabNo = 1, kAboutTabNo = 2, kSoundTabNo = 3 };
 
@@ -56,6 +57,8 @@ public:
     static constexpr std::array<float, 6> kOptionMinutes{15, 30, 45, 3, 5, 10};
     static constexpr std::array<float, 4> kVolumeLevels{0, 0.3f, 0.6f, 1};
     static constexpr int kVolumeOptions = int(kVolumeLevels.size());
+    // The captions row: written on screen (1) or not (0).
+    static constexpr std::array<float, 2> kCaptionsChoices{1, 0};
     static constexpr int kMinFactor = 2, kMaxFactor = 9;
     static constexpr int kMinWrongAnswer = 11, kMaxWrongAnswer = 89;
     static constexpr float kGateSeconds = 1;   // the door grows in and shrinks away
@@ -86,6 +89,7 @@ public:
     std::vector<engine::WeakRef<engine::GameObject>> TimeSettingList;
     std::vector<engine::WeakRef<engine::GameObject>> TimeSettingList1;
     std::array<std::vector<engine::WeakRef<engine::GameObject>>, 3> VolumeLists;  // music, effects, voices
+    std::vector<engine::WeakRef<engine::GameObject>> CaptionsList;
     std::string sel_color = "#FF0202";
     std::string nomal_color = "#5b812c";
     float _playtime = 30;
@@ -106,6 +110,7 @@ public:
     void Button_Timeset(engine::GameObject* button);
     void Button_Timeset1(engine::GameObject* button);
     void Button_Volume(int row, int option);
+    void Button_Captions(int option);
     void Button_setclose_close();
 
     // Shows the settings on a tab (Tab).
@@ -122,6 +127,7 @@ private:
     void InitSel1();
     void InitSel2();
     void InitVolumeRow(int row);
+    void InitCaptionsRow();
     void RefreshRow(std::vector<engine::WeakRef<engine::GameObject>>& row, std::span<const float> values,
                     float stored);
     void MarkTab(engine::GameObject* tab, bool chosen);
