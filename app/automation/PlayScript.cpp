@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/Framework.h"
 #include "framework/entity/Entity.h"
+#include "game/core/Chapters.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
@@ -26,10 +27,6 @@
 namespace automation {
 namespace {
 
-constexpr int kChapterA = 4;
-constexpr int kChapterB = 6;
-constexpr const char* kChapterAScene = "scene_a";
-constexpr const char* kChapterBScene = "scene_b";
 constexpr const char* kHud = "Storyui";
 // The logo stays 16.5 s; loading comes before it.
 constexpr double kLogoSeconds = 25;
@@ -53,9 +50,11 @@ bool ListedActive(Game::GameApp& app, std::string_view form, int index) {
     return object && object->activeInHierarchy();
 }
 
-bool InScene(int id) { return Game::GameEntry::init() && Game::GameEntry::NowSceneId() == id; }
+bool InScene(int id) { return Game::GameEntry::NowSceneId() == id; }
 
-bool SceneAsked(int id) { return Game::GameEntry::init() && Game::GameEntry::ChangeSceneId() == id; }
+bool SceneAsked(int id) { return Game::GameEntry::ChangeSceneId() == id; }
+
+const Game::Chapter& ChapterOf(char letter) { return *Game::Chapter::OfLetter(letter); }
 
 // What differs from the stored values the play expects: empty when none does.
 std::string StoredOtherThan(std::initializer_list<std::pair<const char*, int>> expected) {
@@ -86,7 +85,7 @@ std::string Tap(std::string_view form, int index) { return fmt::format("tap {}#{
 // Shown: on into the chapter. Neither shown nor loading once its procedure
 // has asked for it: the scene's assets or scripts are not there yet (the log
 // says which), and the game ends here for now.
-StepState ChapterShown(Game::GameApp& app, const char* scene) {
+StepState ChapterShown(Game::GameApp& app, std::string_view scene) {
     framework::Framework& fw = app.framework();
     framework::Entity* shown = GameQueries::ShownSceneEntity(fw);
     if (shown && GameQueries::ShortAssetName(shown->assetName()) == scene) return StepState::Done;
@@ -122,9 +121,12 @@ std::vector<PlayStep> OpeningSteps() {
 
 using Check = std::function<std::string(Game::GameApp&)>;
 
-// The curtain into a chapter and its scene, where the game ends for now while
-// the scene is missing; `check` is asked once the scene shows.
-std::vector<PlayStep> ChapterEntrySteps(const std::string& chapter, int sceneId, const char* scene, Check check = {}) {
+// The curtain into a chapter's story and its scene, where the game ends for
+// now while the scene is missing; `check` is asked once the scene shows.
+std::vector<PlayStep> ChapterEntrySteps(const Game::Chapter& row, Check check = {}) {
+    const std::string chapter(1, row.letter);
+    const int sceneId = row.story.sceneId;
+    const std::string_view scene = row.story.entity;
     return {
         {.title = "ride the curtain into chapter " + chapter,
          .until = [sceneId](Game::GameApp&) { return DoneWhen(InScene(sceneId)); },
@@ -139,7 +141,7 @@ std::vector<PlayStep> ChapterEntrySteps(const std::string& chapter, int sceneId,
 
 std::vector<PlayStep> ChapterASteps() {
     // A fresh play enters chapter A from its beginning.
-    std::vector<PlayStep> steps = ChapterEntrySteps("A", kChapterA, kChapterAScene, [](Game::GameApp&) {
+    std::vector<PlayStep> steps = ChapterEntrySteps(ChapterOf('A'), [](Game::GameApp&) {
         return StoredOtherThan({{"storyastate", 0}, {"storyoverToA", 0}, {"storyFtoAstate", 0}});
     });
     steps.push_back({.title = "watch chapter A's opening story until the next chapter button",
@@ -151,13 +153,13 @@ std::vector<PlayStep> ChapterASteps() {
                      .timeoutSeconds = kOpeningStorySeconds});
     steps.push_back({.title = "tap the next chapter button",
                      .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
-                     .until = [](Game::GameApp&) { return DoneWhen(SceneAsked(kChapterB)); },
+                     .until = [](Game::GameApp&) { return DoneWhen(SceneAsked(Game::SceneIds::kChapterB)); },
                      .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
                      .timeoutSeconds = 2});
     return steps;
 }
 
-std::vector<PlayStep> ChapterBSteps() { return ChapterEntrySteps("B", kChapterB, kChapterBScene); }
+std::vector<PlayStep> ChapterBSteps() { return ChapterEntrySteps(ChapterOf('B')); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "game/core/JsonLocalizationHelper.h"
 #include "game/games/MicrophoneInput.h"
 #include "game/platform/Plantform.h"
+#include "game/story/GameCamera.h"
 #include "game/story/OrderLayerComponent.h"
 #include "game/wellbeing/CheckPlayTimes.h"
 #include "game/wellbeing/Donothing_Tips.h"
@@ -93,6 +94,8 @@ void GameApp::BuildStartScene() {
     // world (the start screen is all UI) shows this while it slides in.
     main->AddComponent<engine::Camera>()->backgroundColor = {0.62f, 0.84f, 0.97f, 1};
     main->AddComponent<engine::Physics2DRaycaster>();
+    // Fits the view to the screen's aspect from the first frame on, as every scene expects.
+    main->AddComponent<GameCamera>();
 
     engine::GameObject* uiCameraObject = world.CreateGameObject("UI Camera");
     uiCameraObject->set_tag(std::string(GameEntry::kUICameraTag));

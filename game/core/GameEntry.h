@@ -82,19 +82,20 @@ public:
     // The one instance, set first thing by the start routine.
     static GameEntry* init() { return init_.get(); }
 
-    // Scene fields (through init).
-    static bool ChangeScene() { return init()->ChangeScene_; }
-    static void set_ChangeScene(bool on) { init()->ChangeScene_ = on; }
-    static int NowSceneId() { return init()->NowSceneId_; }
-    static void set_NowSceneId(int id) { init()->NowSceneId_ = id; }
-    static int ChangeSceneId() { return init()->ChangeSceneId_; }
-    static void set_ChangeSceneId(int id) { init()->ChangeSceneId_ = id; }
-    static int loaduiType() { return init()->loaduiType_; }
-    static void set_loaduiType(int type) { init()->loaduiType_ = type; }
-    static bool isDelScene() { return init()->isDelScene_; }
-    static void set_isDelScene(bool on) { init()->isDelScene_ = on; }
-    static bool ChangeRest() { return init()->ChangeRest_; }
-    static void set_ChangeRest(bool on) { init()->ChangeRest_ = on; }
+    // Scene fields (through init). Without an entry (a screen run on its own,
+    // or the game shut down) they read 0 or false and a write is logged and dropped.
+    static bool ChangeScene() { return Read(&GameEntry::ChangeScene_); }
+    static void set_ChangeScene(bool on) { Write(&GameEntry::ChangeScene_, on, "ChangeScene"); }
+    static int NowSceneId() { return Read(&GameEntry::NowSceneId_); }
+    static void set_NowSceneId(int id) { Write(&GameEntry::NowSceneId_, id, "NowSceneId"); }
+    static int ChangeSceneId() { return Read(&GameEntry::ChangeSceneId_); }
+    static void set_ChangeSceneId(int id) { Write(&GameEntry::ChangeSceneId_, id, "ChangeSceneId"); }
+    static int loaduiType() { return Read(&GameEntry::loaduiType_); }
+    static void set_loaduiType(int type) { Write(&GameEntry::loaduiType_, type, "loaduiType"); }
+    static bool isDelScene() { return Read(&GameEntry::isDelScene_); }
+    static void set_isDelScene(bool on) { Write(&GameEntry::isDelScene_, on, "isDelScene"); }
+    static bool ChangeRest() { return Read(&GameEntry::ChangeRest_); }
+    static void set_ChangeRest(bool on) { Write(&GameEntry::ChangeRest_, on, "ChangeRest"); }
 
     engine::Camera* mainCamera() const { return mainCamera_.get(); }
     engine::Camera* UICamera() const { return UICamera_.get(); }
@@ -119,7 +120,6 @@ public:
     void Adjust_user(std::string_view key);
 
 protected:
-    GameEntry(const GameEntry& other) : Component(other) {}
     void Start() override;
     // While the debug window is open it shows the scene fields.
     void LateUpdate() override;
@@ -144,6 +144,22 @@ private:
         engine::WeakRef<Plantform> plantform;
     };
 
+    template <class T>
+    static T Read(T GameEntry::*field) {
+        const GameEntry* entry = init();
+        return entry ? entry->*field : T{};
+    }
+    template <class T>
+    static void Write(T GameEntry::*field, T value, std::string_view name) {
+        if (GameEntry* entry = init())
+            entry->*field = value;
+        else
+            LogDroppedWrite(name, int(value));
+    }
+    static void LogDroppedWrite(std::string_view field, int value);
+    // The start screen and every chapter's story and mini-game.
+    static std::vector<int> GameSceneIds();
+
     void FillServiceSlots(framework::Framework& fw);
     void FillGameSlots();
     void FixScreen();
@@ -155,7 +171,7 @@ private:
 
     engine::WeakRef<engine::Camera> mainCamera_;
     engine::WeakRef<engine::Camera> UICamera_;
-    std::vector<int> SceneList_{1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    std::vector<int> SceneList_ = GameSceneIds();
     ParentSet ParentSetData_;
     bool ChangeScene_ = false;
     int NowSceneId_ = 0;

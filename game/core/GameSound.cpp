@@ -55,4 +55,11 @@ void GameSound::Stop(int serialId) {
         sound->StopSound(serialId);
 }
 
+void GameSound::StopAll() {
+    if (framework::SoundManager* sound = Service("stopping every sound")) {
+        sound->StopAllLoadingSounds();
+        sound->StopAllLoadedSounds();
+    }
+}
+
 }  // namespace Game

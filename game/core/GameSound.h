@@ -18,6 +18,8 @@ public:
     // A file under the Sounds folder by its name, in group "Sound".
     static int PlayFile(std::string_view assetName);
     static void Stop(int serialId);
+    // Every sound that plays or is still loading, in every group.
+    static void StopAll();
 };
 
 }  // namespace Game

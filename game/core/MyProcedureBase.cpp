@@ -5,10 +5,10 @@
 #include "framework/entity/EntityEvents.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/procedure/ProcedureManager.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/DRScenes.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameSound.h"
 #include "game/core/ProcedureChangeScene.h"
 #include "game/core/ProcedureRest.h"
 #include "game/ui/UIController.h"
@@ -17,10 +17,7 @@ namespace Game {
 
 void MyProcedureBase::CommDo() {
     GameEntry::init()->ReSetMainCamera();
-    if (framework::SoundManager* sound = GameEntry::Sound()) {
-        sound->StopAllLoadingSounds();
-        sound->StopAllLoadedSounds();
-    }
+    GameSound::StopAll();
     if (GameEntry::isDelScene()) {
         GameEntry::Entity()->HideAllLoadingEntities();
         GameEntry::Entity()->HideAllLoadedEntities();

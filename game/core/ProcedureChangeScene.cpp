@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "framework/base/BaseSettings.h"
 #include "framework/procedure/ProcedureManager.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/DRScenes.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameSound.h"
 #include "game/core/ProcedureStart.h"
 #include "game/ui/UIController.h"
 #include "game/wellbeing/Donothing_Tips.h"
@@ -16,10 +16,7 @@
 namespace Game {
 
 void ProcedureChangeScene::OnEnter(framework::ProcedureManager&) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) {
-        sound->StopAllLoadingSounds();
-        sound->StopAllLoadedSounds();
-    }
+    GameSound::StopAll();
     GameEntry::Donothing_tips()->Check(false);
     UIController::init()->openui("Loadui", "loading", std::string("Loadui"));
     shart_times = 0;

@@ -11,8 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameEntry.h"
-#include "game/core/SoundExtension.h"
+#include "game/core/GameSound.h"
 
 namespace Game {
 
@@ -96,17 +95,6 @@ void Paint(LineRenderer& line, Color color, float width) {
 }
 
 }  // namespace
-
-NewDrawingComponent::NewDrawingComponent(const NewDrawingComponent& other)
-    : Component(other),
-      Pointline(other.Pointline),
-      Tempmoveline(other.Tempmoveline),
-      linelistobj(other.linelistobj),
-      LinePointList(other.LinePointList),
-      _camera(other._camera),
-      _color(other._color),
-      effect_overline(other.effect_overline),
-      Dis(other.Dis) {}
 
 void NewDrawingComponent::Reflect(FieldVisitor& v) {
     v.Field("Pointline", Pointline);
@@ -233,7 +221,7 @@ void NewDrawingComponent::Update() {
 void NewDrawingComponent::OnPointerPressed() {
     TempStart();
     SignalActivity();
-    PlayDrawingSound(kPressSoundId, true);
+    GameSound::PlayUI(kPressSoundId);
 }
 
 void NewDrawingComponent::OnPointerHeld() {
@@ -327,7 +315,7 @@ void NewDrawingComponent::CheckLine() {
         to->haslinend = true;
         DrawLine(from->transform()->position(), to->transform()->position());
     }
-    PlayDrawingSound(kStretchSoundId, false);
+    GameSound::Play(kStretchSoundId);
     StartSequence(Show_effect(a, b), "Show_effect");
     HideFingerLines();
     CheckListOK();
@@ -411,16 +399,6 @@ void NewDrawingComponent::Hidenall_LinePointList() { SetActiveChildren(LinePoint
 void NewDrawingComponent::Close() {
     CleanLine();
     if (linelistobj) linelistobj->SetActive(false);
-}
-
-void NewDrawingComponent::PlayDrawingSound(int id, bool uiSound) const {
-    framework::SoundManager* sound = GameEntry::Sound();
-    if (!sound) {
-        Log::Warning("NewDrawingComponent: no sound service; sound {} is not played", id);
-        return;
-    }
-    if (uiSound) SoundExtension::PlayUISound(*sound, id);
-    else SoundExtension::PlaySound(*sound, id);
 }
 
 }  // namespace Game

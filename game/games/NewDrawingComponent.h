@@ -76,8 +76,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
-    // A copy takes the host's settings, not a drawing in progress.
-    NewDrawingComponent(const NewDrawingComponent& other);
     void Update() override;
     void LateUpdate() override;
 
@@ -109,9 +107,6 @@ private:
     void OnFinsh();
     void DrawLine(engine::Vector3 from, engine::Vector3 to);
     engine::GameObject* EffectTemplate() const;
-
-    // The engine's two sounds go out through here.
-    void PlayDrawingSound(int id, bool uiSound) const;
 
     std::function<void()> event_Finsh_;
 };

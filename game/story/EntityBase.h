@@ -1,8 +1,9 @@
 #pragma once
 // The logic of every scene entity. When the entity is made it puts the scene
-// script named after the entity on the entity's root ("scene_b" gets Scene_B,
-// "scene_bgame" gets Scene_Bgame) and remembers a chapter story in Con, so that
-// hiding the entity on a scene change stops the chapter's running plots.
+// script the chapter table gives the entity on the entity's root ("scene_b"
+// gets Scene_B, "scene_bgame" gets Scene_Bgame; the home rooms have their own
+// two), reports a mini-game entered, and remembers a chapter story in Con, so
+// that hiding the entity on a scene change stops the chapter's running plots.
 #include <any>
 #include <string>
 #include <string_view>
@@ -26,9 +27,6 @@ public:
 
     void OnInit(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
-
-protected:
-    EntityBase(const EntityBase& other) : EntityLogic(other) {}
 
 private:
     engine::Component* AttachScript(const std::string& type);

@@ -10,29 +10,25 @@
 #include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
 #include "framework/resource/ResourceLoader.h"
-#include "framework/sound/SoundManager.h"
-#include "framework/ui/UIForm.h"
+#include "game/core/Analytics.h"
 #include "game/core/AssetUtility.h"
+#include "game/core/Chapters.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
-#include "game/core/SoundExtension.h"
+#include "game/core/GameSound.h"
+#include "game/core/SetActive.h"
 #include "game/games/DrawPoint.h"
 #include "game/games/NewDrawingComponent.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/OrderLayerComponent.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIExtension.h"
-#include "game/ui/UIGameObjList.h"
 
 namespace Game {
 
 STORY_REGISTER_COMPONENT(DrawuiCon);
 
 namespace {
-void SetActive(const engine::WeakRef<engine::GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 engine::GameObject* ChildOf(engine::GameObject* obj, int index) {
     if (!obj || index >= obj->transform()->childCount()) return nullptr;
     return obj->transform()->GetChild(index)->gameObject();
@@ -42,60 +38,24 @@ void SetSize(engine::GameObject& dot, float side) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(dot.transform())) rect->sizeDelta = {side, side};
 }
 
-// The serial id of the sound, or 0 when nothing plays.
-int PlayById(int id, bool plot) {
-    framework::SoundManager* sound = GameEntry::Sound();
-    if (!sound) {
-        engine::Log::Warning("Drawui: sound {} is not played: there is no sound service.", id);
-        return 0;
-    }
-    return plot ? SoundExtension::PlayPlotSound(*sound, id) : SoundExtension::PlaySound(*sound, id);
-}
-
-void SendEvent(std::string_view key) {
-    if (GameEntry* entry = GameEntry::init()) entry->Adjust(key);
-}
 }  // namespace
 
 const std::vector<DrawuiCon::PictureRow>& DrawuiCon::Pictures() {
-    static const std::vector<PictureRow> rows{
-        {"bpic1", "bdrawgame1", {-6.88f, 1.68f}, 1035, 5.6f, 0.5f},
-        {"bpic2", "bdrawgame2", {-1.85f, 2.06f}, 1033, 5.6f, 0.5f},
-        {"bpic3", "bdrawgame3", {4.43f, 3.15f}, 1034, 8.75f, 0.5f},
-        {"bpic4", "bdrawgame4", {7.26f, -0.3f}, 1032, 6.22f, 0.5f},
-        {"cpic1", "cdrawgame1", {8.12f, -1.68f}, 1052, 6.7f, 0.5f},
-        {"cpic2", "cdrawgame2", {-3.64f, 1.72f}, 1054, 5.86f, 0.5f},
-        {"cpic3", "cdrawgame3", {-6.02f, -0.099f}, 1053, 9.22f, 0.5f},
-        {"cpic4", "cdrawgame4", {5.99f, 2.77f}, 1055, 8.96f, 0.4f},
-        {"dpic1", "ddrawgame1", {-5.75f, 1.49f}, 1077, 4.6f, 0.4f},
-        {"dpic2", "ddrawgame2", {4.51f, 2.8f}, 1074, 8.96f, 0.45f},
-        {"dpic3", "ddrawgame3", {-6.37f, -1.91f}, 1075, 10.03f, 0.5f},
-        {"dpic4", "ddrawgame4", {5.94f, -2.01f}, 1076, 8.36f, 0.5f},
-        {"epic1", "edrawgame1", {-4.05f, 1.56f}, 1101, 6.95f, 0.5f},
-        {"epic2", "edrawgame2", {-7.05f, -1.2f}, 1103, 8.963f, 0.5f},
-        {"epic3", "edrawgame3", {6.31f, -0.72f}, 1100, 6.429f, 0.5f},
-        {"epic4", "edrawgame4", {3.71f, 3.95f}, 1102, 7.787f, 0.5f},
-        {"fpic1", "fdrawgame1", {0.02f, 3.3f}, 1142, 5.61f, 0.5f},
-        {"fpic2", "fdrawgame2", {-0.31f, 0.78f}, 1143, 7.5f, 0.5f},
-        {"fpic3", "fdrawgame3", {-8.09f, 1.67f}, 1141, 9.3f, 0.5f},
-        {"fpic4", "fdrawgame4", {8.08f, 1.64f}, 1144, 5.776f, 0.5f},
-    };
+    static const std::vector<PictureRow> rows = [] {
+        std::vector<PictureRow> all;
+        for (const Chapter& chapter : Chapter::All())
+            for (const ChapterPicture& p : chapter.pictures)
+                all.push_back({std::string(p.picture), std::string(p.prefab), chapter.hintTargets[size_t(p.hintTarget)],
+                               p.voiceId, p.voiceSeconds, p.returnScale});
+        return all;
+    }();
     return rows;
 }
 
 engine::Color DrawuiCon::ChapterColor(const std::string& picture) {
-    struct Tint {
-        const char* mark;
-        float r, g, b;
-    };
-    static constexpr Tint kTints[] = {{"cp", 204, 151, 57}, {"dp", 230, 130, 132}, {"ep", 71, 166, 222},
-                                      {"fp", 199, 142, 221}};
-    for (const Tint& t : kTints)
-        if (picture.find(t.mark) != std::string::npos) return {t.r / 255, t.g / 255, t.b / 255, 1};
-    return {58.f / 255, 180.f / 255, 131.f / 255, 1};
+    const Chapter* chapter = nullptr;
+    return Chapter::Picture(picture, &chapter) ? chapter->drawingColor : Chapter::kSpareDrawingColor;
 }
-
-engine::GameObject* DrawuiCon::ObjAt(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
 
 std::string DrawuiCon::pictureName() const {
     if (op_udata.size() <= kPicture) return {};
@@ -104,8 +64,6 @@ std::string DrawuiCon::pictureName() const {
 }
 
 void DrawuiCon::SetUpOnce() {
-    Inst = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
     if (engine::GameObject* close = ObjAt(kCloseButton))
         EventTriggerListener::GetListener(close)->onPointerClick +=
             [this](engine::GameObject*, engine::PointerEventData&) { close_bun_click(); };
@@ -123,18 +81,18 @@ void DrawuiCon::SetUpOnce() {
     tipsimage = ObjAt(kHand);
     if (engine::GameObject* hand = ChildOf(tipsimage.get(), 0))
         hand->GetOrAddComponent<OrderLayerComponent>()->set_sortingLayerID(kHandSortingLayer);
-    SetActive(tipsimage, false);
+    SetActive(tipsimage.get(), false);
     for (int i = 0; i < NewDrawingComponent::kEffectCount; ++i) effect_overline.push_back(ObjAt(kFirstEffect + i));
 }
 
 void DrawuiCon::UIOpen(const std::any& userData) {
-    if (!Inst) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     const auto* data = std::any_cast<std::vector<std::any>>(&userData);
     op_udata = data ? *data : std::vector<std::any>{};
     if (!data) engine::Log::Warning("Drawui was opened without its list of five entries.");
     if (loaddrawobj) engine::Destroy(loaddrawobj.get());
     Isfinsh = false;
-    PlayById(kOpenSoundId, false);
+    GameSound::Play(kOpenSoundId);
     std::string prefab;
     engine::Vector2 scenePosition;
     LookUpPicture(pictureName(), prefab, scenePosition);
@@ -153,17 +111,21 @@ void DrawuiCon::UIOpen(const std::any& userData) {
 }
 
 void DrawuiCon::LookUpPicture(const std::string& picture, std::string& prefab, engine::Vector2& scenePosition) {
-    Scale_val = 0.5f;
-    for (const PictureRow& row : Pictures())
-        if (picture == row.picture) {
-            prefab = row.prefab;
-            scenePosition = row.scenePosition;
-            Msgsoundid = row.voiceId;
-            Msgsoundid_tiems = row.voiceSeconds;
-            Scale_val = row.returnScale;
-            return;
-        }
-    prefab = kFallbackPrefab;
+    const Chapter* chapter = nullptr;
+    const ChapterPicture* row = Chapter::Picture(picture, &chapter);
+    if (!row) {
+        prefab = kFallbackPrefab;
+        scenePosition = {};
+        Msgsoundid = 0;
+        Msgsoundid_tiems = 0;
+        Scale_val = kSpareReturnScale;
+        return;
+    }
+    prefab = row->prefab;
+    scenePosition = chapter->hintTargets[size_t(row->hintTarget)];
+    Msgsoundid = row->voiceId;
+    Msgsoundid_tiems = row->voiceSeconds;
+    Scale_val = row->returnScale;
 }
 
 engine::Vector2 DrawuiCon::ScreenPositionOf(engine::Vector2 scenePosition) const {
@@ -190,10 +152,10 @@ void DrawuiCon::loadOK(const framework::Asset& asset) {
     drawpic = ChildOf(obj, 1);
     if (engine::GameObject* hint = ChildOf(drawpic.get(), 0)) hint->SetActive(false);
     pointlist = ChildOf(obj, 2);
-    SetActive(lineList, true);
-    SetActive(pointlist, false);
-    SetActive(drawpic, true);
-    SetActive(showpic, false);
+    SetActive(lineList.get(), true);
+    SetActive(pointlist.get(), false);
+    SetActive(drawpic.get(), true);
+    SetActive(showpic.get(), false);
     SetPointListColor();
     engine::Transform* holder = loadobjfather->transform();
     holder->SetLocalScale({0, 0, 0});
@@ -283,7 +245,7 @@ void DrawuiCon::Do_thing() {
     engine::Tween::KillTweensOf(hand);
     hand->SetPosition(start->transform()->position());
     tipsimage->SetActive(true);
-    engine::Tween::DOPath(hand, path, kHintSeconds).OnComplete([hint = tipsimage] { SetActive(hint, false); });
+    engine::Tween::DOPath(hand, path, kHintSeconds).OnComplete([hint = tipsimage] { SetActive(hint.get(), false); });
 }
 
 void DrawuiCon::Finsh() { StartSequence(IE_Finsh(), "IE_Finsh"); }
@@ -296,17 +258,18 @@ engine::Sequence DrawuiCon::IE_Finsh() {
         _DrawCon->CleanLine();
         _DrawCon->Hidenall_LinePointList();
     }
-    SetActive(drawpic, false);
+    SetActive(drawpic.get(), false);
     if (showpic) {
         engine::Transform* shown = showpic->transform();
         const engine::Vector3 scale = shown->localScale();
-        PlayById(kShowSoundId, false);
+        GameSound::Play(kShowSoundId);
         shown->SetLocalScale({0, 0, 0});
         showpic->SetActive(true);
         engine::Tween::DOScale(shown, scale, kPopSeconds).SetEase(engine::Ease::OutBack);
     }
     co_await engine::Wait(kPopSeconds);
-    sound_reid = PlayById(Msgsoundid, true);
+    // The spare picture has no voice line, only the short wait after it.
+    sound_reid = Msgsoundid != 0 ? GameSound::PlayPlot(Msgsoundid) : 0;
     co_await engine::Wait(Msgsoundid_tiems + 1);
     co_await IE_do_ani();
 }
@@ -323,7 +286,7 @@ void DrawuiCon::FlyBack(std::function<void()> whenShrunk) {
     }
     engine::Transform* holder = loadobjfather->transform();
     engine::Tween::DOScale(holder, Scale_val, kFlySeconds).SetEase(engine::Ease::InBack).OnComplete(std::move(whenShrunk));
-    PlayById(kFlyBackSoundId, false);
+    GameSound::Play(kFlyBackSoundId);
     engine::Tween::DOLocalMove(holder, {objpos.x, objpos.y, 0}, kFlySeconds);
 }
 
@@ -341,19 +304,18 @@ void DrawuiCon::InvokeCallbackOnce() {
 }
 
 void DrawuiCon::close_bun_click() {
-    if (sound_reid > 0)
-        if (framework::SoundManager* sound = GameEntry::Sound()) sound->StopSound(sound_reid);
+    if (sound_reid > 0) GameSound::Stop(sound_reid);
     SetActive(ObjAt(kCloseButton), false);
     Do_startcheck = false;
-    SetActive(lineList, false);
+    SetActive(lineList.get(), false);
     FlyBack([this] {
         if (Isfinsh) {
             InvokeCallbackOnce();
-            SendEvent(Constant::AdjestEvent::Closeexplain_click);
+            Analytics::Send(Constant::AdjestEvent::Closeexplain_click);
             return;
         }
         if (_DrawCon) _DrawCon->Close();
-        SendEvent(Constant::AdjestEvent::Loselinedrawing_click);
+        Analytics::Send(Constant::AdjestEvent::Loselinedrawing_click);
         if (UIController* ui = UIController::init()) ui->closeui("Drawui");
         op_udata.clear();
     });

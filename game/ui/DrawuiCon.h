@@ -14,7 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class Image;
@@ -27,12 +27,11 @@ class Asset;
 namespace Game {
 
 class NewDrawingComponent;
-class UIGameObjList;
 
 // The chapter's completion callback; it gets the whole opening list.
 using draw_callback = std::function<void(std::vector<std::any>&)>;
 
-class DrawuiCon : public UIConBase {
+class DrawuiCon : public ScreenCon<DrawuiCon> {
 public:
     STORY_COMPONENT(DrawuiCon)
     DrawuiCon() = default;
@@ -52,19 +51,24 @@ public:
     // Positions in the opening list.
     enum Data { kTappedId = 0, kTappedName = 1, kCallback = 2, kTappedObject = 3, kPicture = 4, kDataCount = 5 };
 
+    // A picture some chapter draws, with its frame's place in the chapter's story scene.
     struct PictureRow {
-        const char* picture;
-        const char* prefab;
+        std::string picture;
+        std::string prefab;
         engine::Vector2 scenePosition;
         int voiceId;
         float voiceSeconds;
         float returnScale;
     };
+    // Every chapter's pictures, chapter by chapter, as the chapter table lists them.
     static const std::vector<PictureRow>& Pictures();
+    // Any other picture name (chapters pass "0" for an object without a
+    // picture): this template, from the middle, with no voice line after it.
     static constexpr const char* kFallbackPrefab = "drawgame1";
+    static constexpr float kSpareReturnScale = 0.5f;
     static constexpr const char* kLocalizedPicture = "cpic4";
     static constexpr const char* kLocalizedPictureKey = "Drawui.mxigemaozi";
-    // The chapter's dot colour, by the letter in the picture name.
+    // The dots' colour of the chapter that draws the picture.
     static engine::Color ChapterColor(const std::string& picture);
 
     static constexpr int kOpenSoundId = 1039;
@@ -79,8 +83,7 @@ public:
     static constexpr float kOddDotSize = 11;
     static constexpr float kEvenDotSize = 7.2f;
 
-    static inline engine::WeakRef<DrawuiCon> Inst;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<DrawuiCon>& Inst = Instance;
 
     engine::WeakRef<engine::GameObject> pointline;
     engine::WeakRef<engine::GameObject> tempmoveline;
@@ -96,7 +99,7 @@ public:
     engine::WeakRef<engine::GameObject> tipsimage;
     std::vector<std::any> op_udata;
     engine::Vector2 objpos;
-    float Scale_val = 0.5f;
+    float Scale_val = kSpareReturnScale;
     int Msgsoundid = 0;
     float Msgsoundid_tiems = 0;
     int sound_reid = 0;
@@ -116,12 +119,8 @@ public:
     // The hint: the hand runs along the next stretch to draw.
     void Do_thing();
 
-protected:
-    DrawuiCon(const DrawuiCon& other) : UIConBase(other) {}
-
 private:
     void SetUpOnce();
-    engine::GameObject* ObjAt(int index) const;
     void LookUpPicture(const std::string& picture, std::string& prefab, engine::Vector2& scenePosition);
     engine::Vector2 ScreenPositionOf(engine::Vector2 scenePosition) const;
     void loadOK(const framework::Asset& asset);

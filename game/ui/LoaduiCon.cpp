@@ -14,10 +14,8 @@
 #include "framework/resource/ResourceLoader.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameSound.h"
 #include "game/core/SetActive.h"
-#include "game/core/SoundExtension.h"
-#include "framework/ui/UIForm.h"
-#include "game/ui/UIGameObjList.h"
 
 namespace Game {
 
@@ -39,10 +37,8 @@ void SetAlpha(engine::Image* image, float alpha) {
 }
 }  // namespace
 
-engine::GameObject* LoaduiCon::Obj(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
-
 void LoaduiCon::UIOpen(const std::any&) {
-    if (!inst) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     debugTaps.Reset();
     SetActive(Imageani1.get(), false);
     SetActive(Imageani2.get(), false);
@@ -57,7 +53,7 @@ void LoaduiCon::UIOpen(const std::any&) {
         });
     else
         engine::Log::Warning("Loadui: there is no curtain to slide in.");
-    if (GameEntry::init() && GameEntry::isDelScene())
+    if (GameEntry::isDelScene())
         if (framework::EntityManager* entities = GameEntry::Entity()) {
             entities->HideAllLoadingEntities();
             entities->HideAllLoadedEntities();
@@ -65,19 +61,17 @@ void LoaduiCon::UIOpen(const std::any&) {
 }
 
 void LoaduiCon::SetUpOnce() {
-    inst = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
-    bg = Obj(kCurtain);
+    bg = ObjAt(kCurtain);
     loadlist.clear();
     for (int i = 0; i < kPictureCount; ++i) {
-        engine::GameObject* picture = Obj(kFirstPicture + i);
+        engine::GameObject* picture = ObjAt(kFirstPicture + i);
         SetActive(picture, false);
         loadlist.push_back(picture);
     }
-    sp = Obj(kSnapshot);
-    Imageani1 = Obj(kBlink1);
-    Imageani2 = Obj(kBlink2);
-    BindClick(Obj(kDebugButton), [this] { debugTaps.TapAndToggle(); });
+    sp = ObjAt(kSnapshot);
+    Imageani1 = ObjAt(kBlink1);
+    Imageani2 = ObjAt(kBlink2);
+    BindClick(ObjAt(kDebugButton), [this] { debugTaps.TapAndToggle(); });
 }
 
 void LoaduiCon::ShowSnapshot() {
@@ -104,7 +98,7 @@ int LoaduiCon::shownPicture() const {
 }
 
 void LoaduiCon::OnCurtainArrived(int picture) {
-    const int type = GameEntry::init() ? GameEntry::loaduiType() : 0;
+    const int type = GameEntry::loaduiType();
     if (type == 0) {
         if (picture < int(loadlist.size())) SetActive(loadlist[size_t(picture)].get(), true);
     } else if (type == 1) {
@@ -131,10 +125,8 @@ void LoaduiCon::StartBlinking() {
 }
 
 void LoaduiCon::ShowNarrator() {
-    if (framework::SoundManager* sound = GameEntry::Sound()) {
-        SoundExtension::PlaySound(*sound, kNarratorSoundId);
-        for (int id : kNarratorPlotSoundIds) SoundExtension::PlayPlotSound(*sound, id);
-    }
+    GameSound::Play(kNarratorSoundId);
+    for (int id : kNarratorPlotSoundIds) GameSound::PlayPlot(id);
     if (xueqiao_ani) {
         xueqiao_ani->gameObject()->SetActive(true);
         PlayNarrator();
@@ -178,7 +170,7 @@ void LoaduiCon::PlayNarrator() {
 void LoaduiCon::UIUpdate(float, float) { debugTaps.Tick(engine::Time::time()); }
 
 void LoaduiCon::UIClose(bool, const std::any&) {
-    if (GameEntry::init()) GameEntry::set_loaduiType(0);
+    GameEntry::set_loaduiType(0);
     if (bg) bg->transform()->SetLocalPosition({kCurtainStartX, 0, 0});
     HidePictures();
 }

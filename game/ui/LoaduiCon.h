@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/ui/DebugTapWindow.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -21,9 +21,7 @@ class Asset;
 
 namespace Game {
 
-class UIGameObjList;
-
-class LoaduiCon : public UIConBase {
+class LoaduiCon : public ScreenCon<LoaduiCon> {
 public:
     STORY_COMPONENT(LoaduiCon)
     LoaduiCon() = default;
@@ -48,8 +46,7 @@ public:
     static constexpr const char* kNarratorSkin = "duifu";
     static constexpr const char* kNarratorAnimation = "idle4";
 
-    static inline engine::WeakRef<LoaduiCon> inst;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<LoaduiCon>& inst = Instance;
 
     engine::WeakRef<engine::GameObject> bg;
     std::vector<engine::WeakRef<engine::GameObject>> loadlist;
@@ -66,9 +63,6 @@ public:
     // The picture the curtain shows (0 to 5), or -1 while none is showing.
     int shownPicture() const;
 
-protected:
-    LoaduiCon(const LoaduiCon& other) : UIConBase(other) {}
-
 private:
     void SetUpOnce();
     void ShowSnapshot();
@@ -78,7 +72,6 @@ private:
     void ShowNarrator();
     void OnNarratorLoaded(const framework::Asset& asset);
     void PlayNarrator();
-    engine::GameObject* Obj(int index) const;
 };
 
 }  // namespace Game

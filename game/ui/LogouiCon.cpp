@@ -2,9 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "game/core/GameEntry.h"
+#include "game/core/GameSound.h"
 #include "game/core/ProcedureLogo.h"
-#include "game/core/SoundExtension.h"
 
 namespace Game {
 
@@ -14,7 +13,7 @@ void LogouiCon::UIOpen(const std::any& userData) {
     const auto* procedure = std::any_cast<ProcedureLogo*>(&userData);
     _ProcedureLogo = procedure ? *procedure : nullptr;
     if (!_ProcedureLogo) engine::Log::Warning("Logoui was opened without the logo procedure; it will not move on.");
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, kLogoSoundId);
+    GameSound::Play(kLogoSoundId);
     StartSequence(PlayZentapo(), "PlayZentapo");
 }
 

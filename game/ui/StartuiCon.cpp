@@ -7,15 +7,15 @@
 #include "engine/render/Text.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Analytics.h"
 #include "game/core/AssetUtility.h"
+#include "game/core/Chapters.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameSound.h"
 #include "game/core/SetActive.h"
 #include "game/core/SettingCon.h"
-#include "game/core/SoundExtension.h"
 #include "game/ui/UIController.h"
-#include "framework/ui/UIForm.h"
-#include "game/ui/UIGameObjList.h"
 
 namespace Game {
 
@@ -26,10 +26,6 @@ namespace {
 constexpr int kUnderlineZh = 8;
 constexpr int kUnderlineEn = 12;
 
-void PlaySound(int id) {
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, id);
-}
-
 // The track entry started, or null (logged by the state) when the graphic or animation is missing.
 engine::TrackEntry* Play(engine::SkeletonGraphic* graphic, const char* animation, bool loop) {
     engine::AnimationState* state = graphic ? graphic->state() : nullptr;
@@ -37,39 +33,35 @@ engine::TrackEntry* Play(engine::SkeletonGraphic* graphic, const char* animation
 }
 }  // namespace
 
-engine::GameObject* StartuiCon::Obj(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
-
 engine::SkeletonGraphic* StartuiCon::GraphicAt(int index) const {
-    engine::GameObject* obj = Obj(index);
+    engine::GameObject* obj = ObjAt(index);
     return obj ? obj->GetComponent<engine::SkeletonGraphic>() : nullptr;
 }
 
 void StartuiCon::UIOpen(const std::any& userData) {
-    if (!init) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     if (UIController* ui = UIController::init()) ui->closeui("Logoui", std::string("Logoui"));
-    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayMusic(*sound, kMusicId);
+    GameSound::PlayMusic(kMusicId);
     SetActive(Startgame ? Startgame->gameObject() : nullptr, false);
     PlayTitle();
 }
 
 void StartuiCon::SetUpOnce() {
-    init = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
-    parents_but = Obj(kParents);
-    pingjia_but = Obj(kPingjia);
-    moregame_but = Obj(kMoregame);
+    parents_but = ObjAt(kParents);
+    pingjia_but = ObjAt(kPingjia);
+    moregame_but = ObjAt(kMoregame);
     logoani = GraphicAt(kTitle);
     Startgame = GraphicAt(kStartButton);
-    showDebugButton = Obj(kDebugButton);
-    alert_yinsi = Obj(kNotice);
-    noticeBox_ = Obj(kNoticeBox);
+    showDebugButton = ObjAt(kDebugButton);
+    alert_yinsi = ObjAt(kNotice);
+    noticeBox_ = ObjAt(kNoticeBox);
     BindButtons();
 
     SetActive(Startgame ? Startgame->gameObject() : nullptr, false);
     SetActive(parents_but.get(), false);
     SetActive(pingjia_but.get(), false);
     SetActive(moregame_but.get(), false);
-    engine::GameObject* link = Obj(kNoticeLinkText);
+    engine::GameObject* link = ObjAt(kNoticeLinkText);
     if (auto* text = link ? link->GetComponent<engine::Text>() : nullptr)
         AssetUtility::SetURLUnderLine(*text, AssetUtility::Lang == "zh" ? kUnderlineZh : kUnderlineEn);
     else
@@ -87,9 +79,9 @@ void StartuiCon::BindButtons() {
     BindClick(Startgame ? Startgame->gameObject() : nullptr, [this] { StartGame(); });
     BindClick(parents_but.get(), [this] { OpenParents(); });
     BindClick(showDebugButton.get(), [this] { debugTaps.TapAndToggle(); });
-    BindClick(Obj(kNoticeReopen), [this] { ReopenNotice(); });
-    BindClick(Obj(kNoticeCancel), [this] { CancelNotice(); });
-    BindClick(Obj(kNoticeAccept), [this] { AcceptNotice(); });
+    BindClick(ObjAt(kNoticeReopen), [this] { ReopenNotice(); });
+    BindClick(ObjAt(kNoticeCancel), [this] { CancelNotice(); });
+    BindClick(ObjAt(kNoticeAccept), [this] { AcceptNotice(); });
 }
 
 void StartuiCon::PlayTitle() {
@@ -101,7 +93,7 @@ void StartuiCon::PlayTitle() {
     }
     if (engine::TrackEntry* title = Play(logoani.get(), "chuxian", false))
         title->Complete += [this](engine::TrackEntry*) { OnTitleAppeared(); };
-    PlaySound(kTitleSoundId);
+    GameSound::Play(kTitleSoundId);
     Play(Startgame.get(), "idle", true);
 }
 
@@ -111,7 +103,7 @@ void StartuiCon::OnTitleAppeared() {
     SetActive(parents_but.get(), true);
     if (engine::TrackEntry* button = Play(Startgame.get(), "chuxian", false))
         button->Complete += [this](engine::TrackEntry*) { OnStartButtonAppeared(); };
-    PlaySound(kStartButtonSoundId);
+    GameSound::Play(kStartButtonSoundId);
 }
 
 void StartuiCon::OnStartButtonAppeared() { Play(Startgame.get(), "idle", true); }
@@ -123,11 +115,8 @@ void StartuiCon::UIClose(bool, const std::any&) { Play(Startgame.get(), "chuxian
 void StartuiCon::StartGame() {
     btn_sount();
     Play(Startgame.get(), "touch", false);
-    GameEntry* entry = GameEntry::init();
-    if (!entry) return;
-    GameEntry::set_ChangeSceneId(kStartSceneId);
-    entry->Adjust(Constant::AdjestEvent::EntersceneA_Event);
-    entry->Adjust_user(Constant::AdjestEvent::EntersceneA_User);
+    GameEntry::set_ChangeSceneId(SceneIds::kChapterA);
+    Analytics::SendWithUser(Constant::AdjestEvent::EntersceneA_Event, Constant::AdjestEvent::EntersceneA_User);
 }
 
 void StartuiCon::OpenParents() {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/ui/DebugTapWindow.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -15,9 +15,7 @@ class TrackEntry;
 
 namespace Game {
 
-class UIGameObjList;
-
-class StartuiCon : public UIConBase {
+class StartuiCon : public ScreenCon<StartuiCon> {
 public:
     STORY_COMPONENT(StartuiCon)
     StartuiCon() = default;
@@ -38,14 +36,12 @@ public:
         kNoticeAccept = 16,
     };
 
-    static constexpr int kStartSceneId = 4;
     static constexpr int kMusicId = 1164;
     static constexpr int kTitleSoundId = 1157;
     static constexpr int kStartButtonSoundId = 1152;
     static constexpr float kNoticeCloseSeconds = 1;
 
-    static inline engine::WeakRef<StartuiCon> init;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<StartuiCon>& init = Instance;
 
     engine::WeakRef<engine::SkeletonGraphic> Startgame;
     engine::WeakRef<engine::GameObject> parents_but;
@@ -68,16 +64,12 @@ public:
     void CancelNotice();
     void AcceptNotice();
 
-protected:
-    StartuiCon(const StartuiCon& other) : UIConBase(other) {}
-
 private:
     void SetUpOnce();
     void BindButtons();
     void PlayTitle();
     void OnTitleAppeared();
     void OnStartButtonAppeared();
-    engine::GameObject* Obj(int index) const;
     engine::SkeletonGraphic* GraphicAt(int index) const;
 
     engine::WeakRef<engine::GameObject> noticeBox_;

@@ -12,26 +12,25 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
 #include "framework/debug/DebugWindow.h"
-#include "framework/ui/UIForm.h"
+#include "game/core/Analytics.h"
 #include "game/core/AssetUtility.h"
+#include "game/core/Chapters.h"
 #include "game/core/Constant.h"
 #include "game/core/DRScenes.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameSound.h"
 #include "game/core/SetActive.h"
 #include "game/core/SettingCon.h"
-#include "game/core/SoundExtension.h"
 #include "game/ui/PhotoGame.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIExtension.h"
-#include "game/ui/UIGameObjList.h"
 
 namespace Game {
 
 STORY_REGISTER_COMPONENT(StoryuiCon);
 
 namespace {
-namespace Event = Constant::AdjestEvent;
 
 constexpr float kPrevButAniScale = 0.8f;
 constexpr int kPrevButAniLoops = 5;
@@ -45,60 +44,24 @@ T* ComponentOf(engine::GameObject* obj) {
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
-framework::SoundManager* SoundFor(int id) {
-    framework::SoundManager* sound = GameEntry::Sound();
-    if (!sound) engine::Log::Warning("Storyui: sound {} is not played: there is no sound service.", id);
-    return sound;
+// Leaving a chapter's mini-game by the home button reports which game was left.
+void SendLeftGameEvent(int sceneId) {
+    const Chapter* chapter = Chapter::OfScene(sceneId);
+    if (chapter && chapter->IsGame(sceneId)) Analytics::Send(chapter->leftGameEvent);
 }
 
-void PlayPlotSound(int id) {
-    if (framework::SoundManager* sound = SoundFor(id)) SoundExtension::PlayPlotSound(*sound, id);
-}
-
-void PlayUISound(int id) {
-    if (framework::SoundManager* sound = SoundFor(id)) SoundExtension::PlayUISound(*sound, id);
-}
-
-void SendEvent(std::string_view key) {
-    if (GameEntry* entry = GameEntry::init()) entry->Adjust(key);
-}
-
-void SendEventAndUser(std::string_view eventKey, std::string_view userKey) {
-    GameEntry* entry = GameEntry::init();
-    if (!entry) return;
-    entry->Adjust(eventKey);
-    entry->Adjust_user(userKey);
-}
-
-// The event for leaving a chapter's mini-game by the home button, or empty.
-std::string_view LeftGameEvent(int sceneId) {
-    switch (sceneId) {
-        case 5: return Event::LoseCloseA1_Click;
-        case 7: return Event::LoseCloseB1_Click;
-        case 9: return Event::LoseCloseC1_Click;
-        case 11: return Event::LoseCloseD1_Click;
-        case 13: return Event::LoseCloseE1_Click;
-        case 15: return Event::LoseCloseF1_Click;
-        default: return {};
-    }
-}
-
-// Entering a chapter by the next chapter button: its event and its once-only event.
+// Entering a chapter by the next chapter button: its event and its once-only
+// event (chapter A has none: the start button reports it).
 void SendEnterChapterEvents(int sceneId) {
-    switch (sceneId) {
-        case 6: SendEventAndUser(Event::EntersceneB_Event, Event::EntersceneB_User); break;
-        case 8: SendEventAndUser(Event::EntersceneC_Event, Event::EntersceneC_User); break;
-        case 10: SendEventAndUser(Event::EntersceneD_Event, Event::EntersceneD_User); break;
-        case 12: SendEventAndUser(Event::EntersceneE_Event, Event::EntersceneE_User); break;
-        case 14: SendEventAndUser(Event::EntersceneF_Event, Event::EntersceneF_User); break;
-        default: break;
-    }
+    const Chapter* chapter = Chapter::OfStory(sceneId);
+    if (chapter && !chapter->enterByNextEvent.empty())
+        Analytics::SendWithUser(chapter->enterByNextEvent, chapter->enterByNextUser);
 }
 
 // `id` when the game has that scene, else the start screen.
 int SceneOrStart(int id) {
     GameEntry* entry = GameEntry::init();
-    return entry && entry->HasSceneID(id) ? id : StoryuiCon::kStartSceneId;
+    return entry && entry->HasSceneID(id) ? id : SceneIds::kStartScreen;
 }
 
 const DRScenes* NowSceneRow() { return DataTableExtension::GetDataRow<DRScenes>(GameEntry::NowSceneId()); }
@@ -117,20 +80,24 @@ PhotoGame* RunningPhotoGame(std::string_view asked) {
 }  // namespace
 
 const std::vector<StoryuiCon::DebugJump>& StoryuiCon::DebugJumps() {
-    static const std::vector<DebugJump> jumps{{"A", 4},  {"Agame", 5},  {"B", 6},  {"Bgame", 7},
-                                              {"C", 8},  {"Cgame", 9},  {"D", 10}, {"Dgame", 11},
-                                              {"E", 12}, {"Egame", 13}, {"F", 14}, {"Fgame", 15}};
+    static const std::vector<DebugJump> jumps = [] {
+        std::vector<DebugJump> all;
+        for (const Chapter& chapter : Chapter::All()) {
+            const std::string letter(1, chapter.letter);
+            all.push_back({letter, chapter.story.sceneId});
+            all.push_back({letter + "game", chapter.game.sceneId});
+        }
+        return all;
+    }();
     return jumps;
 }
-
-engine::GameObject* StoryuiCon::ObjAt(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
 
 bool StoryuiCon::ChangePending() {
     return !GameEntry::init() || GameEntry::ChangeSceneId() != GameEntry::NowSceneId();
 }
 
 void StoryuiCon::UIOpen(const std::any&) {
-    if (!init) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     closestate = false;
     ShowHomeButtonForScene();
     ShowDebugButtons();
@@ -138,9 +105,6 @@ void StoryuiCon::UIOpen(const std::any&) {
 }
 
 void StoryuiCon::SetUpOnce() {
-    init = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
-    if (!UIobj) engine::Log::Warning("Storyui: the form has no object list; its controls are missing.");
     TakeObjects();
     BindButtons();
 }
@@ -325,13 +289,13 @@ void StoryuiCon::tomain_click() {
     const DRScenes* row = NowSceneRow();
     if (!row || row->IsStory != 1) return;
     if (row->IsStoryGame != 1) {
-        GameEntry::set_ChangeSceneId(kStartSceneId);
+        GameEntry::set_ChangeSceneId(SceneIds::kStartScreen);
         return;
     }
     const int game = GameEntry::NowSceneId();
     if (SettingCon* settings = SettingCon::init()) settings->SetStoryState(Constant::StoryState::GameBack_Er);
     GameEntry::set_ChangeSceneId(SceneOrStart(game - 1));
-    if (std::string_view event = LeftGameEvent(game); !event.empty()) SendEvent(event);
+    SendLeftGameEvent(game);
 }
 
 void StoryuiCon::last_click() {
@@ -343,12 +307,12 @@ void StoryuiCon::last_click() {
 
 void StoryuiCon::GoToLastScene() {
     const int now = GameEntry::NowSceneId();
-    if (now == kChapterASceneId) {
-        GameEntry::set_ChangeSceneId(kChapterFSceneId);
+    if (now == SceneIds::kChapterA) {
+        GameEntry::set_ChangeSceneId(SceneIds::kChapterF);
         return;
     }
-    if (now < 5) return;
-    GameEntry::set_ChangeSceneId(SceneOrStart(now - 2));
+    if (now < SceneIds::kChapterA) return;
+    GameEntry::set_ChangeSceneId(SceneOrStart(now - SceneIds::kChapterStep));
 }
 
 void StoryuiCon::next_click() {
@@ -360,13 +324,13 @@ void StoryuiCon::next_click() {
 
 void StoryuiCon::GoToNextScene() {
     const int now = GameEntry::NowSceneId();
-    if (now == kChapterFSceneId) {
+    if (now == SceneIds::kChapterF) {
         if (SettingCon* settings = SettingCon::init()) settings->set_storyFtoAstate(1);
-        GameEntry::set_ChangeSceneId(kChapterASceneId);
+        GameEntry::set_ChangeSceneId(SceneIds::kChapterA);
         return;
     }
-    if (now > kChapterFSceneId) return;
-    const int next = SceneOrStart(now + 2);
+    if (now > SceneIds::kChapterF) return;
+    const int next = SceneOrStart(now + SceneIds::kChapterStep);
     GameEntry::set_ChangeSceneId(next);
     SendEnterChapterEvents(next);
 }
@@ -388,13 +352,13 @@ void StoryuiCon::c_click(const std::string& buttonName) {
 void StoryuiCon::photo_but_click() {
     if (isphoto) return;
     isphoto = true;
-    PlayPlotSound(kCountdownPlotSoundId);
+    GameSound::PlayPlot(kCountdownPlotSoundId);
     StartSequence(IE_TakePhoto(), "IE_TakePhoto");
 }
 
 engine::Sequence StoryuiCon::IE_TakePhoto() {
     co_await engine::Wait(kCountdownSeconds);
-    PlayUISound(kShutterSoundId);
+    GameSound::PlayUI(kShutterSoundId);
     if (PhotoGame* game = RunningPhotoGame("take a photo")) {
         GameEntry* entry = GameEntry::init();
         game->TakePhoto(entry ? entry->mainCamera() : nullptr, kPhotoPixels);

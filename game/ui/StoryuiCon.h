@@ -15,7 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class Image;
@@ -27,9 +27,7 @@ class Transform;
 
 namespace Game {
 
-class UIGameObjList;
-
-class StoryuiCon : public UIConBase {
+class StoryuiCon : public ScreenCon<StoryuiCon> {
 public:
     STORY_COMPONENT(StoryuiCon)
     StoryuiCon() = default;
@@ -61,15 +59,12 @@ public:
     };
 
     struct DebugJump {
-        const char* buttonName;
+        std::string buttonName;  // the chapter's letter, and "game" after it for the mini-game
         int sceneId;
     };
     // The debug buttons, in the order of the object list, and the scene each asks for.
     static const std::vector<DebugJump>& DebugJumps();
 
-    static constexpr int kStartSceneId = 1;
-    static constexpr int kChapterASceneId = 4;
-    static constexpr int kChapterFSceneId = 14;
     static constexpr int kNarratorCurtain = 1;
     static constexpr float kButAniSeconds = 1;
     static constexpr float kButAniRepeatSeconds = 15;
@@ -84,8 +79,7 @@ public:
     static constexpr float kPopupSeconds = 1;
     static constexpr float kSavedNoteSeconds = 2;
 
-    static inline engine::WeakRef<StoryuiCon> init;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<StoryuiCon>& init = Instance;
 
     engine::WeakRef<engine::GameObject> tomain_but;
     engine::WeakRef<engine::GameObject> laststory_but;
@@ -148,9 +142,6 @@ public:
     // Shrinks the photo popup away after `times` seconds (at once for 0).
     void Close_aGame(float times);
 
-protected:
-    StoryuiCon(const StoryuiCon& other) : UIConBase(other) {}
-
 private:
     void SetUpOnce();
     void TakeObjects();
@@ -158,7 +149,6 @@ private:
     void ShowHomeButtonForScene();
     void ShowDebugButtons();
     void ResetForOpening();
-    engine::GameObject* ObjAt(int index) const;
     // A scene change already asked for: scene-changing taps are ignored until it is made.
     static bool ChangePending();
     void GoToLastScene();

@@ -4,19 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameEntry.h"
-#include "game/core/SoundExtension.h"
+#include "framework/ui/UIForm.h"
+#include "game/core/GameSound.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/UIGameObjList.h"
 
 namespace Game {
 
-void UIConBase::btn_sount() {
-    if (framework::SoundManager* sound = GameEntry::Sound()) {
-        SoundExtension::PlayUISound(*sound, kButtonSoundId);
-        return;
-    }
-    engine::Log::Warning("{}: no sound service for the button sound.", name());
-}
+void UIConBase::btn_sount() { GameSound::PlayUI(kButtonSoundId); }
 
 void UIConBase::OpenAlpha(engine::GameObject*) {
     if (!m_CanvasGroup) m_CanvasGroup = gameObject()->GetOrAddComponent<engine::CanvasGroup>();
@@ -31,6 +26,12 @@ void UIConBase::BindClick(engine::GameObject* obj, std::function<void()> onTap) 
         return;
     }
     obj->GetOrAddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+}
+
+UIGameObjList* UIConBase::FormObjectList() const {
+    auto* list = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
+    if (!list) engine::Log::Warning("{}: the form has no object list; its controls are missing.", name());
+    return list;
 }
 
 }  // namespace Game

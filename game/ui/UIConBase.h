@@ -21,6 +21,8 @@ class UIForm;
 
 namespace Game {
 
+class UIGameObjList;
+
 class UIConBase : public engine::Component {
 public:
     STORY_COMPONENT(UIConBase)
@@ -43,9 +45,10 @@ public:
     void OpenAlpha(engine::GameObject* obj = nullptr);
 
 protected:
-    UIConBase(const UIConBase& other) : Component(other) {}
     // Calls `onTap` when the object is tapped (through a button on it); a missing object is logged.
     void BindClick(engine::GameObject* obj, std::function<void()> onTap);
+    // The object list of the form this controller drives; null, and logged, when the form has none.
+    UIGameObjList* FormObjectList() const;
 
 private:
     engine::WeakRef<engine::CanvasGroup> m_CanvasGroup;

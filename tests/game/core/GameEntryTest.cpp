@@ -2,9 +2,13 @@
 // language, screen, cameras, launch analytics; and the entry's small helpers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/devices/DeviceScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "framework/settings/SettingsStore.h"
 #include "game/core/AssetUtility.h"
@@ -145,6 +149,40 @@ TEST_F(GameEntryTest, SceneListHoldsTheStartScreenAndTheTwelveChapterScenes) {
     }
 }
 
+// A screen run on its own, or anything left over once the game has shut down,
+// finds no entry: the scene fields read 0 and false, a write is logged and
+// dropped, and nothing of an earlier run comes back.
+TEST_F(GameEntryTest, WithoutAnEntryTheSceneFieldsReadZeroAndWritesAreDropped) {
+    struct Field {
+        const char* name;
+        std::function<void()> write;  // writes 6 or true
+        std::function<int()> read;
+    };
+    const Field fields[] = {
+        {"NowSceneId", [] { GameEntry::set_NowSceneId(6); }, [] { return GameEntry::NowSceneId(); }},
+        {"ChangeSceneId", [] { GameEntry::set_ChangeSceneId(6); }, [] { return GameEntry::ChangeSceneId(); }},
+        {"loaduiType", [] { GameEntry::set_loaduiType(6); }, [] { return GameEntry::loaduiType(); }},
+        {"ChangeScene", [] { GameEntry::set_ChangeScene(true); }, [] { return int(GameEntry::ChangeScene()); }},
+        {"ChangeRest", [] { GameEntry::set_ChangeRest(true); }, [] { return int(GameEntry::ChangeRest()); }},
+        {"isDelScene", [] { GameEntry::set_isDelScene(true); }, [] { return int(GameEntry::isDelScene()); }},
+    };
+    Boot();
+    Step();
+    for (const Field& f : fields) {
+        f.write();
+        EXPECT_NE(f.read(), 0) << f.name << " is kept while the entry is there";
+    }
+    EndRun();
+    ASSERT_EQ(GameEntry::init(), nullptr);
+    for (const Field& f : fields) {
+        EXPECT_EQ(f.read(), 0) << f.name;
+        f.write();
+        EXPECT_EQ(f.read(), 0) << f.name;
+        const std::string dropped = std::string("GameEntry: there is no game entry; ") + f.name;
+        EXPECT_TRUE(log.Has(LogLevel::Warning, dropped)) << f.name;
+    }
+}
+
 TEST_F(GameEntryTest, OpendebugTogglesTheDebugWindow) {
     Boot();
     Step();
@@ -167,6 +205,33 @@ TEST_F(GameEntryTest, ReSetMainCameraKillsTweensAndFitsTheCamera) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, Game::GameCamera::FittedSize());
     EXPECT_EQ(camera->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_FLOAT_EQ(camera->transform()->position().z, -10);
+}
+
+// The start scene's main camera carries the fit, so the view is fitted from the
+// first frame and the fit's instance and growth are there for the scenes; a
+// scene change fits it to the same size again.
+TEST_F(GameEntryTest, TheMainCameraIsFittedFromTheFirstFrameOnAWidePhoneATabletAndAVeryWidePhone) {
+    struct Case {
+        int width, height;
+        float size;
+    };
+    const Case cases[] = {{1280, 720, 6.1723f}, {1024, 768, 7.5f}, {1680, 720, 5}};
+    struct HeadlessScreenAfterwards {
+        ~HeadlessScreenAfterwards() { engine::Screen::SetSize(1280, 720); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Boot();
+        engine::Screen::SetSize(c.width, c.height);
+        Step();
+        engine::Camera* camera = GameEntry::init()->mainCamera();
+        ASSERT_NE(Game::GameCamera::gameCamera(), nullptr);
+        EXPECT_EQ(Game::GameCamera::gameCamera()->gameObject(), camera->gameObject());
+        EXPECT_NEAR(camera->orthographicSize, c.size, 0.001f);
+        EXPECT_NEAR(Game::GameCamera::scaleval, c.size - 5, 0.001f);
+        GameEntry::init()->ReSetMainCamera();
+        EXPECT_NEAR(camera->orthographicSize, c.size, 0.001f);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "framework/base/ReadWholeFile.h"
@@ -166,10 +167,24 @@ std::vector<PlayedSound> PlayedSoundScanner::ValuesOf(const std::string& name, c
     return out;
 }
 
-void PlayedSoundScanner::ScanCall(const Source& source, size_t nameIndex, std::vector<PlayedSound>& out) const {
+std::optional<PlayedSoundScanner::SoundCall> PlayedSoundScanner::SoundCallAt(const Tokens& tokens, size_t index) {
+    if (index + 1 >= tokens.size() || !tokens[index + 1].Is("(")) return std::nullopt;
+    const std::string& name = tokens[index].text;
+    if (name == "PlaySound") return SoundCall{SoundTable::Sounds, true};
+    if (name == "PlayUISound" || name == "PlayMusic") return SoundCall{SoundTable::Sounds, false};
+    if (name == "PlayPlotSound") return SoundCall{SoundTable::PlotSounds, false};
+    const bool gameSound = index >= 2 && tokens[index - 1].Is("::") && tokens[index - 2].text == "GameSound";
+    if (!gameSound) return std::nullopt;
+    if (name == "Play" || name == "PlayUI") return SoundCall{SoundTable::Sounds, false};
+    if (name == "PlayPlot") return SoundCall{SoundTable::PlotSounds, false};
+    if (name == "PlayFile") return SoundCall{SoundTable::Sounds, true};
+    return std::nullopt;
+}
+
+void PlayedSoundScanner::ScanCall(const Source& source, size_t nameIndex, SoundCall call,
+                                  std::vector<PlayedSound>& out) const {
     const Tokens& tokens = source.tokens;
-    const std::string& name = tokens[nameIndex].text;
-    const SoundTable table = name == "PlayPlotSound" ? SoundTable::PlotSounds : SoundTable::Sounds;
+    const SoundTable table = call.table;
     const Span args = Inside(tokens, nameIndex + 1);
     int depth = 0;
     for (size_t i = args.begin; i < args.end; ++i) {
@@ -180,7 +195,7 @@ void PlayedSoundScanner::ScanCall(const Source& source, size_t nameIndex, std::v
             out.push_back({table, int(t.value), {}, Where(source.fileName, t)});
         if (t.kind == CppToken::Kind::Identifier)
             for (PlayedSound& s : ValuesOf(t.text, source, table)) out.push_back(std::move(s));
-        if (t.kind == CppToken::Kind::String && depth == 0 && name == "PlaySound" && !t.text.empty() &&
+        if (t.kind == CppToken::Kind::String && depth == 0 && call.fileName && !t.text.empty() &&
             !IsSoundGroup(t.text))
             out.push_back({SoundTable::Sounds, 0, SoundFileName(t.text), Where(source.fileName, t)});
     }
@@ -199,14 +214,13 @@ void PlayedSoundScanner::ScanNamedIds(const Source& source, size_t nameIndex, st
 }
 
 std::vector<PlayedSound> PlayedSoundScanner::Scan() const {
-    static const std::set<std::string> kCalls = {"PlaySound", "PlayUISound", "PlayPlotSound", "PlayMusic"};
     std::vector<PlayedSound> out;
     for (const Source& source : sources_) {
         const Tokens& tokens = source.tokens;
         for (size_t i = 0; i < tokens.size(); ++i) {
             if (tokens[i].kind != CppToken::Kind::Identifier) continue;
-            if (kCalls.count(tokens[i].text) && i + 1 < tokens.size() && tokens[i + 1].Is("("))
-                ScanCall(source, i, out);
+            if (const std::optional<SoundCall> call = SoundCallAt(tokens, i))
+                ScanCall(source, i, *call, out);
             else
                 ScanNamedIds(source, i, out);
         }

@@ -1,8 +1,9 @@
 #pragma once
 // Finds the sounds the game's code plays by number, by reading its sources:
 //  - calls of PlaySound, PlayUISound, PlayPlotSound and PlayMusic (the
-//    SoundExtension helpers and the scenes' own wrappers of the same names):
-//    the ids written in the call, directly or as a named constant, and a file
+//    SoundExtension helpers and the scenes' own wrappers of the same names)
+//    and of GameSound's Play, PlayUI, PlayPlot, PlayMusic and PlayFile: the
+//    ids written in the call, directly or as a named constant, and a file
 //    name written as a string (PlaySound("Mainflow_01"));
 //  - ids kept in variables, fields, constants and tables whose name speaks of
 //    a sound, a voice or music (kTapSounds = {{2, 1027}, ...}, .voiceId = 1035,
@@ -12,6 +13,7 @@
 // priorities and seconds), and outside calls only those in the ranges the
 // tables use, 1000 to 1299 and 10000 to 19999.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +53,17 @@ private:
         std::vector<CppToken> values;
     };
 
+    // How a sound helper's call is read: the table of its ids, and whether a string in it names a file.
+    struct SoundCall {
+        SoundTable table;
+        bool fileName;
+    };
+
+    // The sound helper called at `index`, or none.
+    static std::optional<SoundCall> SoundCallAt(const std::vector<CppToken>& tokens, size_t index);
     void AddConstants(const Source& source);
     std::vector<PlayedSound> ValuesOf(const std::string& name, const Source& from, SoundTable table) const;
-    void ScanCall(const Source& source, size_t nameIndex, std::vector<PlayedSound>& out) const;
+    void ScanCall(const Source& source, size_t nameIndex, SoundCall call, std::vector<PlayedSound>& out) const;
     void ScanNamedIds(const Source& source, size_t nameIndex, std::vector<PlayedSound>& out) const;
 
     std::vector<Source> sources_;

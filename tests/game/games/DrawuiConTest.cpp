@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SoundPlayLog.h"
 #include "game/games/DrawPoint.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/ui/UIController.h"
@@ -157,6 +158,41 @@ TEST_P(DrawuiFrames, HandRunsAlongTheNextStretchAfterSixIdleSecondsAndAgain) {
     for (const Vector3& p : seen) EXPECT_LT(DistanceToPath(p, path), 1e-3);
     const float stretch = Distance(path.front(), path.back());
     EXPECT_LT(Distance(seen.front(), path.front()), stretch * float(GetParam()) * 2 + 0.05f);
+}
+
+// A picture no chapter draws ("0", which a chapter passes for an object
+// without a picture) speaks no line, neither on a fresh screen nor after a
+// picture that had one, and flies back to the middle at the plain scale after
+// the short wait, not after the earlier picture's voice.
+TEST_P(DrawuiFrames, TheSparePictureSpeaksNoLineAndFliesBackAfterTheShortWait) {
+    const double shortWait = DrawuiCon::kFinishPause + DrawuiCon::kPopSeconds + 1 + 0.5 + DrawuiCon::kFlySeconds;
+    for (const char* before : {"", "cpic4"}) {
+        SCOPED_TRACE(*before ? std::string("after ") + before : std::string("on a fresh screen"));
+        callbacks = 0;
+        if (*before) {
+            OpenAndFlyIn(before);
+            con()->Finsh();
+            ASSERT_TRUE(StepUntil([this] { return callbacks == 1; }, 3000));
+            Game::UIController::init()->closeui("Drawui");
+            Step(2);
+            callbacks = 0;
+        }
+        OpenAndFlyIn("0");
+        const size_t mark = Game::SoundPlayLog::count();
+        con()->Finsh();
+        const double finishedAt = engine::Time::time();
+        ASSERT_TRUE(StepUntil([this] { return callbacks == 1; }, 3000));
+        EXPECT_NEAR(engine::Time::time() - finishedAt, shortWait, 6 * GetParam() + 0.02);
+        for (const Game::SoundPlay& play : Game::SoundPlayLog::Since(mark))
+            EXPECT_NE(play.table, "PlotSounds") << "voice line " << play.id;
+        EXPECT_EQ(con()->sound_reid, 0);
+        EXPECT_NEAR(holder()->localScale().x, DrawuiCon::kSpareReturnScale, 1e-4);
+        const engine::Vector2 middle = SceneScreenPoint({0, 0}), frame = FrameScreenPoint();
+        EXPECT_NEAR(frame.x, middle.x, 1);
+        EXPECT_NEAR(frame.y, middle.y, 1);
+        Game::UIController::init()->closeui("Drawui");
+        Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, DrawuiFrames, ::testing::Values(1.0 / 60, 0.1));
