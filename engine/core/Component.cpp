@@ -27,7 +27,7 @@ bool Component::isActiveAndEnabled() const {
 
 SequenceHandle Component::StartSequence(Sequence seq, std::string name) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyPending_) {
-        Log::Warning("Sequence '{}' not started: '{}' is inactive", name.empty() ? "sequence" : name,
+        Log::Warning("Sequence '{}' not started: '{}' is inactive", name.empty() ? seq.name() : name,
                      gameObject_ ? gameObject_->name() : std::string("?"));
         return {};
     }

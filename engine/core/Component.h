@@ -48,6 +48,7 @@ public:
 
     // Starts a timed sequence owned by this component. It runs at once up to its
     // first wait. Ends when stopped, when the object is deactivated or destroyed.
+    // The log knows it by its coroutine's name unless `name` gives another.
     SequenceHandle StartSequence(Sequence seq, std::string name = {});
     void StopSequence(SequenceHandle handle);
     void StopAllSequences();

@@ -1,8 +1,11 @@
 #include "engine/core/Sequence.h"
 
+#include "engine/core/SequenceName.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+std::string Sequence::name() const { return handle_ ? SequenceNameOf(handle_.promise().origin.function_name()) : std::string(); }
 
 std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();

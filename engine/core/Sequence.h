@@ -6,20 +6,23 @@
 //       co_await Wait(0.5f);      // scaled seconds; 0 resumes next frame
 //       co_await IE_Swing();      // runs another sequence and waits for it
 //   }
-//   StartSequence(IE_Open());     // on a component; starts at once
+//   StartSequence(IE_Open());     // on a component; starts at once, logged as "IE_Open"
 //
 // A Sequence owns its coroutine frame and is move-only. Destroying it destroys
-// the frame where it is suspended, so clean-up belongs in RAII guards.
+// the frame where it is suspended, so clean-up belongs in RAII guards. A
+// sequence made and dropped never runs, so the compiler refuses to drop one.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <source_location>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 namespace engine {
 
-class Sequence {
+class [[nodiscard]] Sequence {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
@@ -41,7 +44,10 @@ public:
         Handle root;      // the outermost sequence of the chain
         Handle leaf;      // on the root: the innermost sequence now suspended
         std::exception_ptr error;
+        // Made inside the coroutine, so this is where the coroutine was written.
+        std::source_location origin;
 
+        explicit promise_type(std::source_location where = std::source_location::current()) : origin(where) {}
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -66,6 +72,8 @@ public:
     bool valid() const { return bool(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
     Handle release() { return std::exchange(handle_, {}); }
+    // The coroutine's function name ("IE_Open"); empty without a coroutine.
+    std::string name() const;
 
     // Awaiting a sequence runs it as a child and resumes when it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }

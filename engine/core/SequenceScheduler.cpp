@@ -18,7 +18,8 @@ SequenceScheduler::~SequenceScheduler() {
 
 SequenceHandle SequenceScheduler::Start(Component* owner, Sequence seq, std::string name) {
     if (!seq.valid() || seq.done()) return {};
-    Entry e{nextId_++, seq.release(), WeakRef<Component>(owner), name.empty() ? "sequence" : std::move(name)};
+    if (name.empty()) name = seq.name();
+    Entry e{nextId_++, seq.release(), WeakRef<Component>(owner), std::move(name)};
     const uint64_t id = e.id;
     entries_.push_back(std::move(e));
     // Run at once up to the first wait, as the script reads.

@@ -42,6 +42,7 @@ struct Guard {
 class Director : public Component {
 public:
     STORY_COMPONENT(Director)
+    Director() = default;
     explicit Director(EventLog& log) : log_(&log) {}
 
     Sequence IE_Waits() {
@@ -135,7 +136,7 @@ protected:
 
 private:
     void Add(std::string what) { log_->Add(std::move(what)); }
-    EventLog* log_;
+    EventLog* log_ = nullptr;
 };
 
 class Sequences : public ::testing::TestWithParam<double> {
@@ -284,6 +285,23 @@ TEST_P(Sequences, AnEscapingErrorIsLoggedByNameAndEndsOnlyItsSequence) {
     EXPECT_EQ(errors, (std::vector<std::string>{"Sequence 'door' ended by an error: lost the key",
                                                 "Sequence 'gate' ended by an error: lost the key"}));
     EXPECT_EQ(engine.world().sequences().runningCount(), 1u);
+    Log::SetConsole(true);
+}
+
+// Started without a name, a sequence is logged by its coroutine's own name
+// (the outermost one when a child throws).
+TEST_P(Sequences, UnnamedSequencesAreLoggedByTheirCoroutinesName) {
+    Log::SetConsole(false);
+    Log::ClearRecent();
+    director->StartSequence(director->IE_Throws(true));
+    engine.StepSeconds(3);
+    stage->SetActive(false);
+    EXPECT_FALSE(director->StartSequence(director->IE_Ticks()));
+    std::vector<std::string> lines;
+    for (auto& line : Log::Recent())
+        if (line.level != LogLevel::Info) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Sequence 'IE_Throws' ended by an error: lost the key",
+                                               "Sequence 'IE_Ticks' not started: 'stage' is inactive"}));
     Log::SetConsole(true);
 }
 
