@@ -23,6 +23,7 @@
 #include "game/story/EntityBase.h"
 #include "game/story/GameCamera.h"
 #include "game/ui/StartuiCon.h"
+#include "game/ui/changestoryuiCon.h"
 #include "game/ui/StoryuiCon.h"
 #include "tests/game/scenario/ScenarioFixture.h"
 
@@ -292,7 +293,9 @@ TEST_F(ChapterAScenario, WithBothFlagsOnlyTheEndingBranchRunsAndTheWayToThePhoto
     EXPECT_EQ(Settings().storyoverToA(), 0);
     EXPECT_EQ(Settings().storyFtoAstate(), 1) << "kept for the next entry";
     EXPECT_TRUE(AskedForChapterSwitch());
-    for (const Json& play : Sounds()) EXPECT_NE(play["table"], kVoices) << play.dump();
+    // The chapter switch it opens speaks its own hint; none of the chapter's plots speaks.
+    for (const Json& play : Sounds())
+        if (play["id"] != Game::changestoryuiCon::kTipsPlotSoundId) EXPECT_NE(play["table"], kVoices) << play.dump();
     const Json state = Ok("state");
     EXPECT_EQ(state["NowSceneId"], 4);
     EXPECT_EQ(state["ChangeSceneId"], 4);

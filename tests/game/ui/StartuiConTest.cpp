@@ -95,13 +95,14 @@ TEST_F(StartuiConTest, TheStartButtonAsksForChapterAAndCountsTheVisit) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), "EntersceneA_User"), keys.end());
 }
 
-TEST_F(StartuiConTest, TheParentsButtonAsksForTheParentScreenWhichIsNotThereYet) {
+TEST_F(StartuiConTest, TheParentsButtonOpensTheParentScreenOverTheStartScreen) {
     BootGame();
     AcceptTheNotice();
     Step(120);
     Click(Obj(StartuiCon::kParents));
     Step(3);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Can not open UI form 'Assets/Game/Res/UI/ParentSetui.prefab' in group 'default'"));
+    EXPECT_TRUE(Visible("ParentSetui"));
+    EXPECT_FALSE(log.Has(LogLevel::Error, "Can not open UI form"));
     EXPECT_TRUE(Visible("Startui"));
 }
 
