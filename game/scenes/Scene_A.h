@@ -6,7 +6,6 @@
 // back from it, a medal is handed out whose tap closes an iris and reloads
 // the chapter, which then offers the chapter switch.
 #include <any>
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -35,7 +34,6 @@ public:
     static constexpr int kPlot1Backdrop = 35;
 
     engine::WeakRef<GameObjList> objlist;
-    AniDataMap SkeletonList;
     // Kept hidden when the scene is shown; the plots bring them on.
     std::vector<int> endshow{15, 16, 23};
     engine::WeakRef<engine::SkeletonAnimation> plot002;  // the medal
@@ -56,14 +54,8 @@ public:
     // "idle", the balloon stands still and the entrance sound plays.
     void interscene(bool show);
 
-    void ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
+    void ani_click(engine::GameObject* go, engine::PointerEventData& eventData) override;
     void plot002_ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
-
-    using StoryComm::PlaySound;
-    // A sound asset by its file name under the Sounds folder, in group "Sound".
-    void PlaySound(const std::string& resname);
-
-    engine::Sequence IE_TouchAni_end(int key, float seconds, std::string loop, int nextState);
 
     // Opening story.
     engine::Sequence IE_Start_Plot();
@@ -95,31 +87,12 @@ public:
     engine::Sequence IE_Plot_GotoStart();
 
 protected:
-    Scene_A(const Scene_A& other) : StoryComm(other) {}
     void Start() override;
     void Update() override;
 
 private:
-    void TakeAnimatedObjects(GameObjList& list);
     void TakePlotObjects(GameObjList& list);
-    void LoadCharacters();
     void PinToScreenEdges();
-
-    // The record of a key; null (logged) when the scene has none.
-    AniData* Record(int key);
-    engine::GameObject* RecordObject(int key);
-    void ShowRecord(int key, bool show);
-    // The picture of plot 7_1 grows in (or only fades in) from half its size.
-    void ShowPicture(engine::GameObject* picture, bool grow);
-    void HidePicture(engine::GameObject* picture);
-    // Drops to 20 % opacity and vanishes (hidden, opacity restored).
-    void FadeOut(engine::SkeletonAnimation* target);
-    // On track 0; a missing animation is skipped with a warning.
-    void Play(engine::SkeletonAnimation* target, const char* animation, bool loop);
-    // Shows the plot animation's object and plays the animation once.
-    void ShowPlotAnimation(engine::SkeletonAnimation* target, const char* animation);
-    void HideFriends();
-    void LoopFriends(const char* animation);
 };
 
 }  // namespace Game

@@ -16,14 +16,13 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/Tween.h"
 #include "framework/resource/ResourceLoader.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/AssetUtility.h"
+#include "game/core/Chapters.h"
 #include "game/core/GameEntry.h"
-#include "game/core/SoundExtension.h"
+#include "game/core/GameSound.h"
 #include "game/story/AniAlpha.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/GameCamera.h"
-#include "game/story/StoryChapter.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/StoryuiCon.h"
 #include "game/ui/UIController.h"
@@ -38,7 +37,6 @@ constexpr const char* kNarratorIdle = "idle2";
 constexpr const char* kNarratorTap = "idle3";
 constexpr const char* kEffectAnimation = "animation";
 constexpr std::array<const char*, 3> kEffectSkins{"xin", "xing", "xing2"};
-constexpr int kChapterA = 4;
 
 // A character's skin, applied now and kept for every later re-initialisation.
 void SetSkin(engine::SkeletonInstance& skeleton, const std::string& skin) {
@@ -67,29 +65,10 @@ std::string SkinOf(const std::vector<std::any>& arr, const char* caller) {
     return {};
 }
 
-// The sound service, or null with a line saying which sound went unplayed.
-framework::SoundManager* SoundService(int id) {
-    framework::SoundManager* sound = GameEntry::Sound();
-    if (!sound) engine::Log::Warning("Story: there is no sound service to play sound {}", id);
-    return sound;
-}
-
 }  // namespace
 
-void StoryComm::PlaySoundId(int id) {
-    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlaySound(*sound, id);
-}
-
-void StoryComm::PlayPlotSoundId(int id) {
-    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayPlotSound(*sound, id);
-}
-
-void StoryComm::PlayMusicId(int id) {
-    if (framework::SoundManager* sound = SoundService(id)) SoundExtension::PlayMusic(*sound, id);
-}
-
-const StoryChapter* StoryComm::CurrentChapter() {
-    return GameEntry::init() ? StoryChapter::Find(GameEntry::NowSceneId()) : nullptr;
+const Chapter* StoryComm::CurrentChapter() {
+    return Chapter::OfStory(GameEntry::NowSceneId());
 }
 
 void StoryComm::LoadPrefab(const std::string& path, std::function<void(engine::GameObject&)> placed) {
@@ -112,6 +91,23 @@ void StoryComm::LoadPrefab(const std::string& path, std::function<void(engine::G
         engine::Log::Warning("StoryComm: '{}' could not be loaded: {}", name, error);
     };
     resource->LoadAsset(path, framework::AssetKind::Prefab, {std::move(onLoaded), std::move(onFailed)});
+}
+
+void StoryComm::LoadCast(const CastSkins& skins, const LoadCommonCallback& callBack) {
+    LoadMask();
+    Load_Bg_alpha_waite();
+    Load_alpha();
+    const std::pair<int, const std::string*> friends[] = {{kBao, &skins.bao}, {kYang, &skins.yang}, {kXiong, &skins.xiong}};
+    std::vector<std::any> arr;
+    for (const auto& [role, skin] : friends) {
+        arr.clear();
+        arr.emplace_back(*skin);
+        arr.emplace_back(role);
+        Load_Role(arr, callBack);
+    }
+    arr.clear();
+    arr.emplace_back(skins.narrator);
+    Load_xueqiao(arr, callBack);
 }
 
 void StoryComm::Load_Role(std::vector<std::any>& arr, LoadCommonCallback callBack) {
@@ -155,9 +151,9 @@ void StoryComm::Load_xueqiao(std::vector<std::any>& arr, LoadCommonCallback call
 }
 
 void StoryComm::OnNarratorLoaded(engine::GameObject& instance, const std::string& skin) {
-    const StoryChapter* chapter = CurrentChapter();
+    const Chapter* chapter = CurrentChapter();
     engine::Transform* t = instance.transform();
-    t->SetLocalPosition(chapter ? chapter->narratorPosition : StoryChapter::kOtherNarratorPosition);
+    t->SetLocalPosition(chapter ? chapter->narratorPosition : kOtherNarratorPosition);
     t->SetLocalScale({kNarratorScale, kNarratorScale, kNarratorScale});
     t->SetLocalEulerAngles({0, 0, 0});
     xueqiao = instance.GetComponent<engine::SkeletonAnimation>();
@@ -332,7 +328,7 @@ void StoryComm::Add_xueqiao_click() {
 void StoryComm::xueqiao_click(engine::GameObject*, engine::PointerEventData&) {
     if (anistate || !xueqiao) return;
     anistate = true;
-    PlaySoundId(kNarratorTapSound);
+    GameSound::Play(kNarratorTapSound);
     const std::string skin = kEffectSkins[engine::Random::Range(0, int(kEffectSkins.size()))];
     if (engine::TrackEntry* tap = xueqiao->state()->SetAnimation(0, kNarratorTap, false)) {
         tap->Complete += [narrator = xueqiao](engine::TrackEntry* entry) {
@@ -366,7 +362,7 @@ void StoryComm::PlayNarratorEffect(const std::string& skin) {
 
 engine::Sequence StoryComm::PlaySound(float times, int sound_id) {
     co_await engine::Wait(times - kSoundLead);
-    PlaySoundId(sound_id);
+    GameSound::Play(sound_id);
 }
 
 engine::Sequence StoryComm::IE_Show_xueqiao() {
@@ -384,25 +380,25 @@ engine::Sequence StoryComm::IE_Plot_end() {
         xueqiao->gameObject()->SetActive(true);
         xueqiao->state()->SetAnimation(0, kNarratorIdle, true);
     }
-    const StoryChapter* chapter = CurrentChapter();
+    const Chapter* chapter = CurrentChapter();
     if (!chapter) co_return;
     co_await engine::Wait(kClosingVoiceDelay);
-    PlayPlotSoundId(chapter->closingVoice);
+    GameSound::PlayPlot(chapter->closingVoice);
     co_await engine::Wait(chapter->closingVoiceSeconds);
-    PlayMusicId(kClosingMusic);
+    GameSound::PlayMusic(kClosingMusic);
     Check_DrawStart(true);
     Add_xueqiao_click();
     ShowClosingButtons(*chapter);
-    PlaySoundId(kEntranceSound);
+    GameSound::Play(kEntranceSound);
 }
 
-void StoryComm::ShowClosingButtons(const StoryChapter& chapter) {
+void StoryComm::ShowClosingButtons(const Chapter& chapter) {
     StoryuiCon* hud = StoryuiCon::init.get();
     if (!hud) {
         engine::Log::Warning("IE_Plot_end: there is no story HUD to show the chapter buttons");
         return;
     }
-    if (chapter.sceneId == kChapterA)
+    if (chapter.IsStory(SceneIds::kChapterA))
         hud->show_right_but(true, true);
     else
         hud->showlastandnextbut(true, true);
@@ -413,7 +409,7 @@ void StoryComm::Check_DrawStart(bool idle) {
     Do_timebegin = engine::Time::time();
     isIdleTips = idle;
     stateList.assign(kHintTargets, 0);
-    if (const StoryChapter* chapter = CurrentChapter()) {
+    if (const Chapter* chapter = CurrentChapter()) {
         Do_timespan += chapter->idleSpanIncrement;
         posList.assign(chapter->hintTargets.begin(), chapter->hintTargets.end());
     }
@@ -460,13 +456,13 @@ engine::Sequence StoryComm::PlayPlotSound(float times) {
     co_await engine::Wait(times);
     if (!Do_startcheck) co_return;
     Do_check_fingertips();
-    const StoryChapter* chapter = CurrentChapter();
-    if (chapter && chapter->drawHintVoice) PlayPlotSoundId(chapter->drawHintVoice);
+    const Chapter* chapter = CurrentChapter();
+    if (chapter && chapter->drawHintVoice) GameSound::PlayPlot(chapter->drawHintVoice);
 }
 
 engine::Sequence StoryComm::Playidle_PlotSound(float) {
     co_await engine::Wait(0);
-    if (const StoryChapter* chapter = CurrentChapter()) PlayPlotSoundId(chapter->closingVoice);
+    if (const Chapter* chapter = CurrentChapter()) GameSound::PlayPlot(chapter->closingVoice);
 }
 
 void StoryComm::Do_check_fingertips() {

@@ -1,14 +1,18 @@
 #pragma once
 // What the six chapter stories share. A chapter script derives from it and,
-// once its object starts, loads the narrator, the three friends and the
-// mask, flash and white overlays through these calls; it then moves the
-// camera, places the characters, pauses the scene's animations, plays the
+// once its object starts, takes its animated objects into records and loads
+// the narrator, the three friends and the mask, flash and white overlays
+// through these calls; it then shows its objects in groups, answers taps
+// from its tap table, moves the camera, places the characters, shows and
+// fades its plot animations, pauses the scene's animations, plays the
 // closing sequence (the narrator alone on stage with her closing line and the
 // chapter buttons) and keeps the idle hint running, which points a finger at
 // the next thing to do when the child has not touched the screen for a while.
 #include <any>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,18 +24,36 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/story/AniData.h"
 #include "game/story/GameCamera.h"
+#include "game/story/GameObjList.h"
 #include "game/story/MaskComponent.h"
-
-namespace framework {
-class Asset;
-}
+#include "game/story/TapTable.h"
 
 namespace Game {
 
-struct StoryChapter;
+struct Chapter;
 
 // Told once the fourth character has arrived; it gets the list the load was given.
 using LoadCommonCallback = std::function<void(std::vector<std::any>&)>;
+
+// The skins a chapter dresses its friends and its narrator in.
+struct CastSkins {
+    std::string bao;
+    std::string yang;
+    std::string xiong;
+    std::string narrator;
+};
+
+// Which entries of the scene's object list are the chapter's animated
+// objects, and how they become records: key = position - keyOffset, state 0
+// for the drawing tasks (not drawn yet) and 1 for every other object.
+struct AnimatedObjects {
+    int firstPosition;
+    int lastPosition;
+    int keyOffset = 0;
+    std::vector<int> drawingTasks{};
+    // Only objects with a "touch" or "touch2" answer taps; otherwise all do.
+    bool onlyTouchable = false;
+};
 
 class StoryComm : public engine::Component {
 public:
@@ -56,6 +78,10 @@ public:
     static constexpr int kNarratorTapSound = 1038;
     static constexpr int kEntranceSound = 1039;
     static constexpr int kClosingMusic = 1165;
+    // A friend or plot animation leaving a plot drops to this opacity and vanishes.
+    static constexpr float kFadeOutAlpha = 0.2f;
+    static constexpr float kPictureFadeInSeconds = 1;
+    static constexpr float kPictureFadeOutSeconds = 0.5f;
 
     engine::WeakRef<engine::SkeletonAnimation> xueqiao;
     engine::WeakRef<engine::SkeletonAnimation> bao;
@@ -77,7 +103,58 @@ public:
     bool isIdleTips = false;
     std::vector<int> stateList;
     std::vector<engine::Vector2> posList;
+    // The chapter's own animated objects, by key.
+    AniDataMap SkeletonList;
+    // Objects whose entrance starts part-way into "ruchang": key to seconds skipped.
+    std::map<int, float> entranceStart;
 
+    // The chapter's animated objects become records, hidden; those that
+    // answer taps get `ani_click`. A position without a skeleton is logged and skipped.
+    void TakeAnimatedObjects(GameObjList& list, const AnimatedObjects& which);
+    // A plot's animation or picture at a list position, hidden until its plot; null (logged) when missing.
+    engine::SkeletonAnimation* TakePlotAnimation(GameObjList& list, int position);
+    engine::GameObject* TakePlotObject(GameObjList& list, int position);
+    // The record of a key; null (logged) when the chapter has none.
+    AniData* Record(int key);
+    engine::GameObject* RecordObject(int key);
+    void ShowRecord(int key, bool show);
+
+    // Groups of records. Entering: shown, "ruchang" once with the entrance
+    // sound 0.6 s before its end, then `after` looped (empty: the entrance's
+    // last pose stays). Shown: already there, playing `animation`.
+    void EnterGroup(const std::vector<int>& keys, std::string_view after);
+    void ShowGroup(const std::vector<int>& keys, std::string_view animation, bool loop);
+    // Objects whose skins carry writing take the skin of the game's language: "zhcn" or "en".
+    void WearLanguageSkin(const std::vector<int>& keys);
+
+    // Taps on the chapter's objects. The default answers every object with
+    // the default reaction; chapters answer from their own tap tables.
+    virtual void ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
+    // The tapped object's record, now busy; null for no record, a key of 0 or
+    // less, or a record still busy with its last tap.
+    AniData* TakeTap(engine::GameObject* go);
+    // The interaction event, the row's sounds and the tap animation; after it
+    // IE_TouchAni_end loops the row's loop and steps the record's state.
+    void React(AniData& record, const TapTable& table);
+    engine::Sequence IE_TouchAni_end(int key, float seconds, std::string loop, int nextState);
+
+    // Plot animations and pictures; a missing one is skipped.
+    static void Play(engine::SkeletonAnimation* target, std::string_view animation, bool loop);
+    // Shows the animation's object and plays the animation once.
+    static void ShowPlotAnimation(engine::SkeletonAnimation* target, std::string_view animation);
+    static void Hide(engine::SkeletonAnimation* target);
+    // Drops to `alpha` and vanishes (hidden, opacity restored for its next showing).
+    static void FadeOut(engine::SkeletonAnimation* target, float alpha = kFadeOutAlpha);
+    static void SetTimeScale(AniData* record, float scale);
+    // Fades in from nothing at `scale`, growing to `growTo` meanwhile.
+    static void ShowPicture(engine::GameObject* picture, float scale, float growTo);
+    static void HidePicture(engine::GameObject* picture);
+    void HideFriends();
+    void LoopFriends(std::string_view animation);
+
+    // The mask, the two overlays, the three friends and the narrator, in the
+    // order every chapter loads them; the fourth character calls `callBack`.
+    void LoadCast(const CastSkins& skins, const LoadCommonCallback& callBack);
     // Loading. arr[0] is the skin name, arr[1] (Load_Role) the character id;
     // both are read at the call, so one list may be reused for the next call.
     virtual void Load_Role(std::vector<std::any>& arr, LoadCommonCallback callBack);
@@ -131,14 +208,8 @@ public:
     void Dd_tips(bool state, int index);
 
 protected:
-    StoryComm(const StoryComm& other) : Component(other) {}
-
     // The table row of the running chapter; null outside the six story scenes.
-    static const StoryChapter* CurrentChapter();
-    // A sound, voice line or music by its table id; nothing without the sound service.
-    static void PlaySoundId(int id);
-    static void PlayPlotSoundId(int id);
-    static void PlayMusicId(int id);
+    static const Chapter* CurrentChapter();
 
 private:
     // Instantiates the prefab under the scene root once it arrives; a failed load is logged and ignored.
@@ -153,7 +224,10 @@ private:
     // A plot placement (position and scale), shown.
     void Place(engine::SkeletonAnimation* character, engine::Vector3 position, float scale);
     void PlayNarratorEffect(const std::string& skin);
-    void ShowClosingButtons(const StoryChapter& chapter);
+    void ShowClosingButtons(const Chapter& chapter);
+    // Shows the record and plays "ruchang" once (part-way for a key of
+    // entranceStart) with the entrance sound 0.6 s before its end.
+    void Enter(AniData& record, std::string_view after);
 };
 
 }  // namespace Game

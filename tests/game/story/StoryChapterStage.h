@@ -21,7 +21,8 @@
 
 namespace story_test {
 
-// A chapter with nothing of its own: it counts its start and keeps the idle hint ticking.
+// A chapter with nothing of its own: it counts its start, keeps the idle hint
+// ticking and answers taps from whatever tap table a test gives it.
 class ProbeChapter : public Game::StoryComm {
 public:
     STORY_COMPONENT(ProbeChapter)
@@ -29,6 +30,11 @@ public:
 
     int started = 0;
     std::vector<std::any> startArgs;
+    Game::TapTable taps;
+
+    void ani_click(engine::GameObject* go, engine::PointerEventData&) override {
+        if (Game::AniData* record = TakeTap(go)) React(*record, taps);
+    }
 
     Game::LoadCommonCallback Initok() {
         return [this](std::vector<std::any>& arr) {
@@ -38,7 +44,6 @@ public:
     }
 
 protected:
-    ProbeChapter(const ProbeChapter& other) : StoryComm(other) {}
     void Update() override { Check_Update(); }
 };
 
@@ -61,21 +66,9 @@ protected:
         return *chapter;
     }
 
-    // The loads in the order every chapter runs them, each friend from the same reused list.
+    // The loads as every chapter runs them, each friend in a skin of its own.
     void LoadAll(ProbeChapter& c) {
-        c.LoadMask();
-        c.Load_Bg_alpha_waite();
-        c.Load_alpha();
-        // Each call reads the list at once, so one list serves all three.
-        std::vector<std::any> arr;
-        for (const auto& [skin, id] : kFriendSkins) {
-            arr.clear();
-            arr.push_back(std::string(skin));
-            arr.push_back(id);
-            c.Load_Role(arr, c.Initok());
-        }
-        std::vector<std::any> narrator{std::string("bx")};
-        c.Load_xueqiao(narrator, c.Initok());
+        c.LoadCast({kFriendSkins[0].first, kFriendSkins[1].first, kFriendSkins[2].first, "bx"}, c.Initok());
     }
     void LoadAndWait(ProbeChapter& c) {
         LoadAll(c);
