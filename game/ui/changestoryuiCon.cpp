@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
-#include "framework/ui/UIForm.h"
 #include "game/core/Analytics.h"
 #include "game/core/Chapters.h"
 #include "game/core/Constant.h"
@@ -20,7 +19,6 @@
 #include "game/ui/StoryuiCon.h"
 #include "game/ui/ButtonNumber.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UIGameObjList.h"
 #include "game/wellbeing/Donothing_Tips.h"
 
 namespace Game {
@@ -49,10 +47,8 @@ void ShowHudButton(bool state) {
 
 }  // namespace
 
-engine::GameObject* changestoryuiCon::Obj(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
-
 void changestoryuiCon::UIOpen(const std::any& userData) {
-    if (!init) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     const auto* list = std::any_cast<std::vector<std::any>>(&userData);
     user_data = list ? *list : std::vector<std::any>{};
     slidingOut_ = false;
@@ -66,15 +62,13 @@ void changestoryuiCon::UIOpen(const std::any& userData) {
 }
 
 void changestoryuiCon::SetUpOnce() {
-    init = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
-    panel = Obj(kPanel);
-    closebut = Obj(kCloseBut);
-    tips = Obj(kTips);
-    engine::GameObject* finger = Obj(kFingerAni);
+    panel = ObjAt(kPanel);
+    closebut = ObjAt(kCloseBut);
+    tips = ObjAt(kTips);
+    engine::GameObject* finger = ObjAt(kFingerAni);
     finger_ani = finger ? finger->GetComponent<engine::SkeletonGraphic>() : nullptr;
     for (int i = 0; i < kChapterButtons; ++i) {
-        engine::GameObject* button = Obj(kFirstChapterBut + i);
+        engine::GameObject* button = ObjAt(kFirstChapterBut + i);
         BindClick(button, [this, button] { Chapter_click(button); });
     }
     BindClick(closebut.get(), [this] { Close_click(); });

@@ -13,7 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -21,10 +21,9 @@ class SkeletonGraphic;
 
 namespace Game {
 
-class UIGameObjList;
 struct Donothing_Tips_List;
 
-class changestoryuiCon : public UIConBase {
+class changestoryuiCon : public ScreenCon<changestoryuiCon> {
 public:
     STORY_COMPONENT(changestoryuiCon)
     changestoryuiCon() = default;
@@ -49,8 +48,7 @@ public:
     static constexpr int kNarratorCurtain = 1;
     static constexpr const char* kFingerAnimation = "tap";
 
-    static inline engine::WeakRef<changestoryuiCon> init;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<changestoryuiCon>& init = Instance;
 
     engine::WeakRef<engine::GameObject> panel;
     engine::WeakRef<engine::GameObject> closebut;
@@ -75,7 +73,6 @@ public:
 
 private:
     void SetUpOnce();
-    engine::GameObject* Obj(int index) const;
     void SlideIn();
     // Slides the board out; `then` runs once it is out (it never runs while a slide-out is under way).
     void SlideOut(std::function<void()> then);

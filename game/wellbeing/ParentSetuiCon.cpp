@@ -9,13 +9,11 @@
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "framework/ui/UIForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SetActive.h"
 #include "game/core/SettingCon.h"
 #include "game/ui/ButtonNumber.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UIGameObjList.h"
 #include "game/wellbeing/SoundVolumes.h"
 
 namespace Game {
@@ -45,10 +43,8 @@ engine::Text* TextOf(engine::GameObject* obj) { return obj ? obj->GetComponent<e
 
 }  // namespace
 
-engine::GameObject* ParentSetuiCon::Obj(int index) const { return UIobj ? UIobj->Get_GameObj(index) : nullptr; }
-
 void ParentSetuiCon::UIOpen(const std::any&) {
-    if (!Inst) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     SetActive(questionFather.get(), false);
     SetActive(setting.get(), false);
     if (text_answer) text_answer->text.clear();
@@ -60,22 +56,20 @@ void ParentSetuiCon::UIOpen(const std::any&) {
 }
 
 void ParentSetuiCon::SetUpOnce() {
-    Inst = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
-    questionFather = Obj(kQuestionFather);
-    text_question = TextOf(Obj(kTextQuestion));
-    text_answer = TextOf(Obj(kTextAnswer));
-    Button_questionclose = Obj(kQuestionClose);
-    setting = Obj(kSetting);
-    Button_timesetting = Obj(kTimeTab);
-    Button_aboutus = Obj(kAboutTab);
-    Button_sound = Obj(kSoundTab);
-    timesetpanel = Obj(kTimePanel);
-    aboutuspanel = Obj(kAboutPanel);
-    soundpanel = Obj(kSoundPanel);
-    Button_setclose = Obj(kSetClose);
+    questionFather = ObjAt(kQuestionFather);
+    text_question = TextOf(ObjAt(kTextQuestion));
+    text_answer = TextOf(ObjAt(kTextAnswer));
+    Button_questionclose = ObjAt(kQuestionClose);
+    setting = ObjAt(kSetting);
+    Button_timesetting = ObjAt(kTimeTab);
+    Button_aboutus = ObjAt(kAboutTab);
+    Button_sound = ObjAt(kSoundTab);
+    timesetpanel = ObjAt(kTimePanel);
+    aboutuspanel = ObjAt(kAboutPanel);
+    soundpanel = ObjAt(kSoundPanel);
+    Button_setclose = ObjAt(kSetClose);
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* answer = Obj(kFirstAnswer + i);
+        engine::GameObject* answer = ObjAt(kFirstAnswer + i);
         SetActive(answer, false);
         AnswerList.emplace_back(answer);
         Answer.push_back(0);
@@ -90,7 +84,7 @@ void ParentSetuiCon::SetUpOnce() {
 }
 
 void ParentSetuiCon::TakeOptionRow(int first, int count, std::vector<engine::WeakRef<engine::GameObject>>& row) {
-    for (int i = 0; i < count; ++i) row.emplace_back(Obj(first + i));
+    for (int i = 0; i < count; ++i) row.emplace_back(ObjAt(first + i));
 }
 
 void ParentSetuiCon::BindButtons() {

@@ -13,7 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class Text;
@@ -21,9 +21,7 @@ class Text;
 
 namespace Game {
 
-class UIGameObjList;
-
-class ParentSetuiCon : public UIConBase {
+class ParentSetuiCon : public ScreenCon<ParentSetuiCon> {
 public:
     STORY_COMPONENT(ParentSetuiCon)
     ParentSetuiCon() = default;
@@ -67,8 +65,7 @@ public:
     static constexpr float kOtherTabScale = 0.8f;
     static constexpr const char* kPlaceholder = "{#}";
 
-    static inline engine::WeakRef<ParentSetuiCon> Inst;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<ParentSetuiCon>& Inst = Instance;
 
     engine::WeakRef<engine::GameObject> questionFather;
     engine::WeakRef<engine::Text> text_question;
@@ -120,7 +117,6 @@ private:
     void SetUpOnce();
     void TakeOptionRow(int first, int count, std::vector<engine::WeakRef<engine::GameObject>>& row);
     void BindButtons();
-    engine::GameObject* Obj(int index) const;
     void OpenAni_answer();
     void CloseAni_Answer();
     void AfterPause(int chosen);

@@ -10,14 +10,12 @@
 #include "engine/render/Text.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "framework/resource/ResourceLoader.h"
-#include "framework/ui/UIForm.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/Chapters.h"
 #include "game/core/DRScenes.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameSound.h"
-#include "game/ui/UIGameObjList.h"
 #include "game/wellbeing/CheckPlayTimes.h"
 #include "game/wellbeing/Donothing_Tips.h"
 
@@ -32,16 +30,14 @@ const RestuiCon::Friend RestuiCon::kFriends[3] = {
 };
 
 void RestuiCon::UIOpen(const std::any&) {
-    if (!Inst) SetUpOnce();
+    if (TakeInstanceOnce()) SetUpOnce();
     if (Donothing_Tips* tips = GameEntry::Donothing_tips()) tips->Check(false);
     if (Timetxt) Timetxt->text.clear();
     ReserData();
 }
 
 void RestuiCon::SetUpOnce() {
-    Inst = this;
-    UIobj = dynamic_cast<UIGameObjList*>(_form ? _form->logic() : nullptr);
-    engine::GameObject* label = UIobj ? UIobj->Get_GameObj(kTimetxt) : nullptr;
+    engine::GameObject* label = ObjAt(kTimetxt);
     Timetxt = label ? label->GetComponent<engine::Text>() : nullptr;
     if (!Timetxt) engine::Log::Warning("Restui: there is no countdown label; the rest is counted all the same.");
     for (const Friend& which : kFriends) LoadFriend(which);

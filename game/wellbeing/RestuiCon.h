@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/ui/UIConBase.h"
+#include "game/ui/ScreenCon.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -22,9 +22,7 @@ class Asset;
 
 namespace Game {
 
-class UIGameObjList;
-
-class RestuiCon : public UIConBase {
+class RestuiCon : public ScreenCon<RestuiCon> {
 public:
     STORY_COMPONENT(RestuiCon)
     RestuiCon() = default;
@@ -36,8 +34,7 @@ public:
     static constexpr const char* kFriendSkin = "duifu";
     static constexpr const char* kFriendAnimation = "jiazhangshezhi";
 
-    static inline engine::WeakRef<RestuiCon> Inst;
-    static inline engine::WeakRef<UIGameObjList> UIobj;
+    static inline engine::WeakRef<RestuiCon>& Inst = Instance;
 
     engine::WeakRef<engine::SkeletonGraphic> bao;
     engine::WeakRef<engine::SkeletonGraphic> yang;
