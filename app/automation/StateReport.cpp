@@ -68,6 +68,9 @@ Json StateReport::Settings() {
         {"ParentSets_playtimes", s->ParentSets_playtimes()},
         {"ParentSets_resttiems", s->ParentSets_resttiems()},
         {"agree_PrivacyPolicy", s->agree_PrivacyPolicy()},
+        {"volume_music", s->volume_music()},
+        {"volume_sound", s->volume_sound()},
+        {"volume_voice", s->volume_voice()},
         {"ajdustdata", store.GetString("ajdustdata")},
         {"lastgametime", store.GetString("lastgametime")},
     };
