@@ -1,5 +1,6 @@
 #include "game/ui/changestoryuiCon.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -88,10 +89,19 @@ void changestoryuiCon::SlideIn() {
         engine::Log::Warning("changestoryui: there is no board to slide in.");
         return;
     }
+    FitBoardToScreen(*rect);
     rect->anchoredPosition = {moveRightposx, 0};
     engine::Tween::DOAnchorPosX(rect, kShownPosX, kSlideSeconds).OnComplete([rect] {
         rect->anchoredPosition = {kShownPosX, 0};
     });
+}
+
+void changestoryuiCon::FitBoardToScreen(engine::RectTransform& board) {
+    const auto* screen = dynamic_cast<const engine::RectTransform*>(transform());
+    if (!screen) return;
+    const float room = (screen->rect().width + kShownPosX) / -kBoardLeft;
+    const float scale = std::clamp(room, kSmallestBoard, 1.0f);
+    board.SetLocalScale({scale, scale, 1});
 }
 
 void changestoryuiCon::SlideOut(std::function<void()> then) {

@@ -16,6 +16,7 @@
 #include "game/ui/ScreenCon.h"
 
 namespace engine {
+class RectTransform;
 class SkeletonGraphic;
 }
 
@@ -40,6 +41,10 @@ public:
     // The list chapter A opens the switch with.
     static constexpr int kFromChapterA = 1;
     static constexpr float kShownPosX = -790;
+    // The board's left edge in the panel's units: on a screen narrower than
+    // 16:9 the panel shrinks so that this edge stays in view.
+    static constexpr float kBoardLeft = -322;
+    static constexpr float kSmallestBoard = 0.4f;
     static constexpr float kSlideSeconds = 1;
     static constexpr int kMusicId = 1164;
     static constexpr int kTipsPlotSoundId = 1200;
@@ -74,6 +79,7 @@ public:
 private:
     void SetUpOnce();
     void SlideIn();
+    void FitBoardToScreen(engine::RectTransform& board);
     // Slides the board out; `then` runs once it is out (it never runs while a slide-out is under way).
     void SlideOut(std::function<void()> then);
     void StartHints();
