@@ -3,7 +3,8 @@
 // controller registered as "X" + UIController::CodeCon, which the form logic
 // finds by name and puts on the form's object the first time the form opens.
 // Screen controllers keep a static reference to their one instance and look
-// their objects up, and bind their buttons, on the first opening only.
+// their objects up, and bind their buttons, on the first opening only (the
+// screens with an object list do it through ScreenCon).
 #include <any>
 #include <functional>
 
