@@ -157,7 +157,6 @@ void changestoryuiCon::ChooseChapter(int number) {
     SwitchIdlePromptsOff();
     if (SettingCon* settings = SettingCon::init()) settings->ResetStoryState();
     Analytics::SendWithUser(Constant::AdjestEvent::Repeat_Event, Constant::AdjestEvent::Repeat_User);
-    if (!GameEntry::init()) return;
     GameEntry::set_loaduiType(kNarratorCurtain);
     const auto chapters = Chapter::All();
     if (number >= 1 && number <= int(chapters.size()))
@@ -174,7 +173,6 @@ void changestoryuiCon::Close_click() {
         if (!OpenedByChapterA()) return;
         user_data.clear();
         SwitchIdlePromptsOff();
-        if (!GameEntry::init()) return;
         GameEntry::set_ChangeSceneId(SceneIds::kChapterA);
         GameEntry::set_ChangeScene(true);
     });

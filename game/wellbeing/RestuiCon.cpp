@@ -102,9 +102,9 @@ void RestuiCon::UIUpdate(float, float) {
 void RestuiCon::EndRest() {
     startrest = false;
     CheckPlayTimes* playTimes = GameEntry::PlayTimes();
-    if (!playTimes || !GameEntry::init()) {
+    if (!playTimes) {
         engine::Log::Error("Restui: the rest is over but the play count is not there; the start screen comes back.");
-        if (GameEntry::init()) GameEntry::set_ChangeSceneId(SceneIds::kStartScreen);
+        GameEntry::set_ChangeSceneId(SceneIds::kStartScreen);
         return;
     }
     playTimes->StartCheck();
