@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/FieldCopy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,6 +20,14 @@ void Component::set_enabled(bool on) {
     if (!gameObject_ || !gameObject_->world() || gameObject_->isTemplate()) return;
     if (on) gameObject_->world()->Activate(this);
     else gameObject_->world()->Deactivate(this, false);  // disabling keeps its sequences, as deactivating does not
+}
+
+std::unique_ptr<Component> Component::CopyInto(std::unique_ptr<Component> fresh) const {
+    fresh->enabled_ = enabled_;
+    // Reflect is not const, but reading the fields changes none of them.
+    CopyReflectedFields(const_cast<Component&>(*this), *fresh);
+    fresh->CopyUnreflected(*this);
+    return fresh;
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -29,7 +29,10 @@ public:
 
     // The registered type name ("SpriteRenderer"), as prefabs name it.
     virtual std::string_view TypeName() const = 0;
-    // A copy of this component's settings for Instantiate; not yet attached.
+    // A copy of this component's settings for Instantiate, not yet attached: a
+    // new component of the same type with the enabled flag, every reflected
+    // field and what CopyUnreflected adds. Listeners and the state of a run
+    // are not copied.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Serialisable fields; see FieldVisitor.
     virtual void Reflect(FieldVisitor&) {}
@@ -54,7 +57,13 @@ public:
     void StopAllSequences();
 
 protected:
-    Component(const Component& other) : Object(), enabled_(other.enabled_) {}
+    // Clone's work: `fresh` is a new component of this one's type.
+    std::unique_ptr<Component> CopyInto(std::unique_ptr<Component> fresh) const;
+    // What a copy takes beyond the reflected fields: things handed over at run
+    // time that no prefab can name but a copy must share (a sprite or texture
+    // made by code, a material shared with the original). `original` is of the
+    // overriding type; overrides call their base first.
+    virtual void CopyUnreflected(const Component& original) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -78,12 +87,13 @@ private:
     size_t slot_ = SIZE_MAX;  // index in the world's update list
 };
 
-// Gives a component class its type name and copy. Put it in the public part.
+// Gives a component class its type name and copy. Put it in the public part;
+// the class needs a default constructor.
 #define STORY_COMPONENT(Type)                                                       \
     static constexpr std::string_view kTypeName = #Type;                            \
     std::string_view TypeName() const override { return kTypeName; }                \
     std::unique_ptr<::engine::Component> Clone() const override {                   \
-        return std::unique_ptr<::engine::Component>(new Type(*this));               \
+        return CopyInto(std::unique_ptr<::engine::Component>(new Type()));          \
     }
 
 }  // namespace engine

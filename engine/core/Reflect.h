@@ -1,7 +1,7 @@
 #pragma once
 // Components describe their serialisable fields to a visitor. The prefab
-// reader fills fields from JSON through it, and Instantiate uses it to point
-// object references of a copied tree at the copies.
+// reader fills fields from JSON through it, and Instantiate copies the fields
+// through it and then points object references of the copied tree at the copies.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>

@@ -10,14 +10,8 @@ namespace engine {
 
 Transform::Transform() = default;
 Transform::~Transform() = default;
-// A copy takes the placement only; Instantiate copies the children itself.
-Transform::Transform(const Transform& o)
-    : Component(o), localPosition_(o.localPosition_), localEuler_(o.localEuler_), localScale_(o.localScale_) {}
 
 RectTransform::RectTransform() = default;
-RectTransform::RectTransform(const RectTransform& o)
-    : Transform(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), anchoredPosition(o.anchoredPosition),
-      sizeDelta(o.sizeDelta), pivot(o.pivot) {}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 m = localMatrix();

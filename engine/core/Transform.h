@@ -57,8 +57,6 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    Transform(const Transform& o);
-
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
@@ -96,7 +94,6 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 private:
-    RectTransform(const RectTransform& o);
     Vector2 AnchorReference() const;
     const RectTransform* parentRect() const;
 };

@@ -22,7 +22,6 @@ public:
 
 protected:
     BaseRaycaster() = default;
-    BaseRaycaster(const BaseRaycaster&) = default;
 };
 
 }  // namespace engine

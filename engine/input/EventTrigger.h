@@ -57,7 +57,6 @@ public:
     void OnDrop(PointerEventData& d) override { Run(EventTriggerType::Drop, d); }
 
 protected:
-    EventTrigger(const EventTrigger& other) : Component(other) {}
     void Run(EventTriggerType type, PointerEventData& data);
 };
 

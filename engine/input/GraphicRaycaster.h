@@ -24,7 +24,6 @@ public:
     Canvas* canvas() const;
 
 protected:
-    GraphicRaycaster(const GraphicRaycaster&) = default;
 };
 
 }  // namespace engine

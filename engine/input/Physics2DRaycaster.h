@@ -21,9 +21,6 @@ public:
     Camera* eventCamera() const override;
     int sortOrderPriority() const override { return kPriority; }
 
-protected:
-    Physics2DRaycaster(const Physics2DRaycaster&) = default;
-
 private:
     RaycastResult HitOn(GameObject* go, Vector2 world, const PointerEventData& eventData, float cameraZ);
 

@@ -14,7 +14,6 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    BoxCollider2D(const BoxCollider2D&) = default;
     std::vector<Vector2> LocalOutline() const override;
 };
 

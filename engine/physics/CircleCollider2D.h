@@ -18,9 +18,6 @@ public:
     float worldRadius() const;
 
     void Reflect(FieldVisitor& v) override;
-
-protected:
-    CircleCollider2D(const CircleCollider2D&) = default;
 };
 
 }  // namespace engine

@@ -23,7 +23,6 @@ public:
 
 protected:
     Collider2D() = default;
-    Collider2D(const Collider2D&) = default;
 };
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
 
 protected:
     OutlineCollider2D() = default;
-    OutlineCollider2D(const OutlineCollider2D&) = default;
     // The corners in the object's local space, offset included.
     virtual std::vector<Vector2> LocalOutline() const = 0;
 };

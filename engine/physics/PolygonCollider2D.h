@@ -17,7 +17,6 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    PolygonCollider2D(const PolygonCollider2D&) = default;
     std::vector<Vector2> LocalOutline() const override;
 };
 

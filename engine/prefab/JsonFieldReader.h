@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflect.h"
+#include "engine/core/UniformFieldVisitor.h"
 #include "engine/prefab/PrefabErrors.h"
 
 namespace engine {
@@ -20,34 +20,18 @@ struct PendingReference {
     std::string place;
 };
 
-class JsonFieldReader : public FieldVisitor {
+class JsonFieldReader : public UniformFieldVisitor<JsonFieldReader> {
 public:
     JsonFieldReader(const nlohmann::json& fields, std::string place, PrefabErrors& errors,
                     std::vector<PendingReference>& references);
-
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& v) override { Read(name, v); }
-    void Field(std::string_view name, int& v) override { Read(name, v); }
-    void Field(std::string_view name, float& v) override { Read(name, v); }
-    void Field(std::string_view name, std::string& v) override { Read(name, v); }
-    void Field(std::string_view name, Vector2& v) override { Read(name, v); }
-    void Field(std::string_view name, Vector3& v) override { Read(name, v); }
-    void Field(std::string_view name, Color& v) override { Read(name, v); }
-    void Field(std::string_view name, std::vector<int>& v) override { Read(name, v); }
-    void Field(std::string_view name, std::vector<float>& v) override { Read(name, v); }
-    void Field(std::string_view name, std::vector<std::string>& v) override { Read(name, v); }
-    void Field(std::string_view name, std::vector<Vector2>& v) override { Read(name, v); }
-    void Field(std::string_view name, std::vector<Vector3>& v) override { Read(name, v); }
-    void Field(std::string_view name, WeakRef<GameObject>& v) override { Read(name, v); }
-    void Field(std::string_view name, std::vector<WeakRef<GameObject>>& v) override { Read(name, v); }
-    void Field(std::string_view name, nlohmann::json& v) override { Read(name, v); }
 
     // Reports every key of the object that no Field call took.
     void ReportUnknownFields();
 
 private:
+    friend class UniformFieldVisitor<JsonFieldReader>;
     template <class T>
-    void Read(std::string_view name, T& v) {
+    void Visit(std::string_view name, T& v) {
         auto it = fields_.find(name);
         if (it == fields_.end()) return;  // absent: the field keeps its default
         taken_.insert(it.key());

@@ -46,9 +46,6 @@ public:
     bool drawsUI() const { return draws == "ui" || draws == "all"; }
 
     void Reflect(FieldVisitor& v) override;
-
-protected:
-    Camera(const Camera&) = default;
 };
 
 }  // namespace engine

@@ -45,7 +45,6 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    Canvas(const Canvas&) = default;
     void Awake() override;
     void LateUpdate() override { FitToView(); }
 

@@ -23,9 +23,6 @@ public:
     static bool BlocksRaycastsAt(const Transform* t);
 
     void Reflect(FieldVisitor& v) override;
-
-protected:
-    CanvasGroup(const CanvasGroup&) = default;
 };
 
 }  // namespace engine

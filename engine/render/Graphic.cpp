@@ -14,6 +14,11 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
+void Graphic::CopyUnreflected(const Component& original) {
+    Component::CopyUnreflected(original);
+    material_ = static_cast<const Graphic&>(original).material_;
+}
+
 void Graphic::Reflect(FieldVisitor& v) {
     v.Field("color", color_);
     v.Field("raycastTarget", raycastTarget);

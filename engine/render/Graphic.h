@@ -36,7 +36,8 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    // A copy shares the material until it asks for its own.
+    void CopyUnreflected(const Component& original) override;
     Color color_ = Color::white();
 
 private:

@@ -103,6 +103,11 @@ void Image::SetNativeSize() {
     rt->sizeDelta = {sprite()->rect().width, sprite()->rect().height};
 }
 
+void Image::CopyUnreflected(const Component& original) {
+    Graphic::CopyUnreflected(original);
+    sprite_ = static_cast<const Image&>(original).sprite_;
+}
+
 void Image::Reflect(FieldVisitor& v) {
     Graphic::Reflect(v);
     sprite_.Reflect(v, "sprite");

@@ -34,7 +34,8 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    Image(const Image&) = default;
+    // A copy shares the sprite, also one set by code.
+    void CopyUnreflected(const Component& original) override;
 
 private:
     Rect DrawRect(Rect r) const;

@@ -32,9 +32,6 @@ public:
     bool BuildWorldMesh(MeshData& out, const Texture*& texture) override;
     void Reflect(FieldVisitor& v) override;
 
-protected:
-    LineRenderer(const LineRenderer&) = default;
-
 private:
     bool HasPosition(int index) const;  // logs when not
 

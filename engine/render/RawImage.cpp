@@ -15,6 +15,13 @@ bool RawImage::BuildUIMesh(MeshData& out, const Texture*& tex) {
     return true;
 }
 
+void RawImage::CopyUnreflected(const Component& original) {
+    Graphic::CopyUnreflected(original);
+    const auto& from = static_cast<const RawImage&>(original);
+    texture = from.texture;
+    uvRect = from.uvRect;
+}
+
 STORY_REGISTER_COMPONENT(RawImage);
 
 }  // namespace engine

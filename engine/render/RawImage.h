@@ -18,7 +18,8 @@ public:
     bool BuildUIMesh(MeshData& out, const Texture*& tex) override;
 
 protected:
-    RawImage(const RawImage&) = default;
+    // Nothing of a raw image is reflected: a copy shows the same part of the same texture.
+    void CopyUnreflected(const Component& original) override;
 };
 
 }  // namespace engine

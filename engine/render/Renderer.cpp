@@ -12,6 +12,11 @@ Rect Renderer::WorldBounds() {
     return mesh.Bounds();
 }
 
+void Renderer::CopyUnreflected(const Component& original) {
+    Component::CopyUnreflected(original);
+    material_ = static_cast<const Renderer&>(original).material_;
+}
+
 void Renderer::Reflect(FieldVisitor& v) {
     v.Field("sortingLayerName", sortingLayerName);
     v.Field("sortingOrder", sortingOrder);

@@ -36,7 +36,8 @@ public:
 
 protected:
     Renderer() = default;
-    Renderer(const Renderer&) = default;
+    // A copy shares the material until it asks for its own.
+    void CopyUnreflected(const Component& original) override;
 
 private:
     MaterialSlot material_;
@@ -56,9 +57,6 @@ public:
     STORY_COMPONENT(MeshRenderer)
     MeshRenderer() = default;
     bool BuildWorldMesh(MeshData& out, const Texture*& texture) override;
-
-protected:
-    MeshRenderer(const MeshRenderer&) = default;
 };
 
 }  // namespace engine

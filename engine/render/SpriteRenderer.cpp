@@ -15,6 +15,11 @@ bool SpriteRenderer::BuildWorldMesh(MeshData& out, const Texture*& texture) {
     return true;
 }
 
+void SpriteRenderer::CopyUnreflected(const Component& original) {
+    Renderer::CopyUnreflected(original);
+    sprite_ = static_cast<const SpriteRenderer&>(original).sprite_;
+}
+
 void SpriteRenderer::Reflect(FieldVisitor& v) {
     Renderer::Reflect(v);
     sprite_.Reflect(v, "sprite");

@@ -25,7 +25,8 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    SpriteRenderer(const SpriteRenderer&) = default;
+    // A copy shares the sprite, also one set by code.
+    void CopyUnreflected(const Component& original) override;
 
 private:
     SpriteSlot sprite_;

@@ -32,9 +32,6 @@ public:
     bool BuildUIMesh(MeshData& out, const Texture*& texture) override;
     void Reflect(FieldVisitor& v) override;
 
-protected:
-    Text(const Text&) = default;
-
 private:
     TextStyle StyleFor(float wrapWidthUnits) const;
     static float PixelsPerUnit();

@@ -10,6 +10,11 @@ STORY_REGISTER_COMPONENT(SkeletonAnimation);
 
 void SkeletonAnimation::Reflect(FieldVisitor& v) { ReflectSkeleton(v); }
 
+void SkeletonAnimation::CopyUnreflected(const Component& original) {
+    Component::CopyUnreflected(original);
+    CopyHandedOverData(static_cast<const SkeletonAnimation&>(original));
+}
+
 void SkeletonAnimation::Awake() {
     // Game code reaches for the renderer right after creating the object.
     gameObject()->GetOrAddComponent<MeshRenderer>();

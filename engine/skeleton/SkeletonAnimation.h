@@ -20,7 +20,7 @@ public:
     void set_color(Color c) override;
 
 protected:
-    SkeletonAnimation(const SkeletonAnimation& other) : Component(other), SkeletonInstance(other) {}
+    void CopyUnreflected(const Component& original) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

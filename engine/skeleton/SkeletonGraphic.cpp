@@ -13,6 +13,11 @@ void SkeletonGraphic::Reflect(FieldVisitor& v) {
     v.Field("meshScale", meshScale);
 }
 
+void SkeletonGraphic::CopyUnreflected(const Component& original) {
+    Graphic::CopyUnreflected(original);
+    CopyHandedOverData(static_cast<const SkeletonGraphic&>(original));
+}
+
 void SkeletonGraphic::Awake() { InitializeIfAssigned(); }
 
 void SkeletonGraphic::OnEnable() { AnimationSystem::Join(this, this); }

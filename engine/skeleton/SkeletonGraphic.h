@@ -19,8 +19,7 @@ public:
     bool BuildUIMesh(MeshData& out, const Texture*& texture) override;
 
 protected:
-    SkeletonGraphic(const SkeletonGraphic& other)
-        : Graphic(other), SkeletonInstance(other), meshScale(other.meshScale) {}
+    void CopyUnreflected(const Component& original) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

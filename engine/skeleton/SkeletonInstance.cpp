@@ -4,13 +4,6 @@
 
 namespace engine {
 
-SkeletonInstance::SkeletonInstance(const SkeletonInstance& other)
-    : skeletonDataAsset(other.skeletonDataAsset),
-      initialSkinName(other.initialSkinName),
-      startingAnimation(other.startingAnimation),
-      startingLoop(other.startingLoop),
-      timeScale(other.timeScale) {}
-
 void SkeletonInstance::ReflectSkeleton(FieldVisitor& v) {
     v.Field("skeletonDataAsset", skeletonDataAsset.path);
     v.Field("initialSkinName", initialSkinName);

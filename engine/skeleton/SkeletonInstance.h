@@ -47,9 +47,10 @@ public:
 
 protected:
     SkeletonInstance() = default;
-    // Copies the settings; the copy builds its own skeleton when first used.
-    SkeletonInstance(const SkeletonInstance& other);
     void ReflectSkeleton(FieldVisitor& v);
+    // A copy (with the reflected settings) shares data handed over directly and
+    // builds its own skeleton when first used.
+    void CopyHandedOverData(const SkeletonInstance& original) { skeletonDataAsset.data = original.skeletonDataAsset.data; }
     // On waking: builds the skeleton when the data is named already (a prefab's
     // instance); a component added by code is given its data afterwards.
     void InitializeIfAssigned();

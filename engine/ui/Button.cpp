@@ -10,12 +10,6 @@ namespace engine {
 
 STORY_REGISTER_COMPONENT(Button);
 
-Button::Button(const Button& other)
-    : Component(other),
-      interactable(other.interactable),
-      tintWhenPressed(other.tintWhenPressed),
-      pressedColor(other.pressedColor) {}
-
 bool Button::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(transform()); }
 
 void Button::OnPointerDown(PointerEventData& eventData) {

@@ -31,7 +31,6 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    Button(const Button& other);
     void OnDisable() override { ReleaseTint(); }
 
 private:

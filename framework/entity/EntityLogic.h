@@ -27,7 +27,6 @@ public:
 
 protected:
     EntityLogic() = default;
-    EntityLogic(const EntityLogic& other) : Component(other) {}
 
 private:
     friend class EntityManager;

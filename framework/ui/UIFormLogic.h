@@ -35,7 +35,6 @@ public:
 
 protected:
     UIFormLogic() = default;
-    UIFormLogic(const UIFormLogic& other) : Component(other) {}
 
 private:
     friend class UIManager;

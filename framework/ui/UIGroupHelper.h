@@ -14,9 +14,6 @@ public:
     int depth() const { return depth_; }
     virtual void SetDepth(int depth) { depth_ = depth; }
 
-protected:
-    UIGroupHelper(const UIGroupHelper& other) : Component(other), depth_(other.depth_) {}
-
 private:
     int depth_ = 0;
 };

@@ -80,9 +80,6 @@ public:
     // The chapter key of a scene id: stories only, or stories and their mini-games.
     static std::string StoryStateKey(int sceneId, bool includeMiniGames);
 
-protected:
-    SettingCon(const SettingCon& other) : Component(other) {}
-
 private:
     static framework::SettingsStore& store();
     static inline engine::WeakRef<SettingCon> _inst;

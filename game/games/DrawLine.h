@@ -29,7 +29,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
-    DrawLine(const DrawLine& other) : Component(other), target(other.target) {}
     void Update() override;
 
 private:

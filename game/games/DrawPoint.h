@@ -30,9 +30,6 @@ public:
     bool usedUp() const { return haslinstart && haslinend; }
 
     void Reflect(engine::FieldVisitor& v) override;
-
-protected:
-    DrawPoint(const DrawPoint&) = default;
 };
 
 }  // namespace Game

@@ -18,13 +18,6 @@ using namespace engine;
 
 STORY_REGISTER_COMPONENT(DrawingComponent);
 
-DrawingComponent::DrawingComponent(const DrawingComponent& other)
-    : Component(other),
-      MaxDes(other.MaxDes),
-      FinshRotate(other.FinshRotate),
-      obj_Line(other.obj_Line),
-      linelistobj(other.linelistobj) {}
-
 void DrawingComponent::Reflect(FieldVisitor& v) {
     v.Field("MaxDes", MaxDes);
     v.Field("FinshRotate", FinshRotate);

@@ -48,7 +48,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
-    DrawingComponent(const DrawingComponent& other);
     void Start() override;
 
 private:

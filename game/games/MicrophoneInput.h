@@ -13,9 +13,6 @@ public:
 
     // Listening is on; every scene entity turns it off when it is created.
     bool startLister = false;
-
-protected:
-    MicrophoneInput(const MicrophoneInput&) = default;
 };
 
 }  // namespace Game

@@ -20,7 +20,6 @@ public:
     static bool IsTabletShaped(int width, int height);
 
 protected:
-    Plantform(const Plantform&) : Component() {}
     void Start() override;
 
 private:

@@ -51,8 +51,6 @@ XPhoneFun::XPhoneFun() : XPhoneType_(RunningPlatform()), XPhoneUtils_(std::make_
     XPhoneUtils_->InitXPhone();
 }
 
-XPhoneFun::XPhoneFun(const XPhoneFun& other) : XPhoneFun() { CallBack_ScanFile = other.CallBack_ScanFile; }
-
 void XPhoneFun::AdjustEvent(const std::string& token, const std::string& money) {
     if (token.empty()) return;
     hostCalls_.Record("AdjustEvent", std::string(Constant::AdjestEvent::NameOf(token)), token);

@@ -38,9 +38,6 @@ public:
 
     const HostCalls& hostCalls() const { return hostCalls_; }
 
-protected:
-    XPhoneFun(const XPhoneFun& other);
-
 private:
     XPhoneType XPhoneType_ = XPhoneType::None;
     std::unique_ptr<XPhoneFunImpl> XPhoneUtils_;

@@ -19,7 +19,6 @@ class AniCon : public engine::Component {
 public:
     STORY_COMPONENT(AniCon)
     AniCon() = default;
-    AniCon(const AniCon& other) : Component(other), state(other.state) {}
 
     int state = 0;  // 1 once the object has started
 

@@ -88,9 +88,6 @@ public:
     void OnMove(engine::AxisEventData& d) override { onMove.Invoke(gameObject(), d); }
     void OnSubmit(engine::BaseEventData& d) override { onSubmit.Invoke(gameObject(), d); }
     void OnCancel(engine::BaseEventData& d) override { onCancel.Invoke(gameObject(), d); }
-
-protected:
-    EventTriggerListener(const EventTriggerListener& other) : EventTrigger(other) {}
 };
 
 }  // namespace Game

@@ -14,7 +14,6 @@ class MaskComponent : public engine::Component {
 public:
     STORY_COMPONENT(MaskComponent)
     MaskComponent() = default;
-    MaskComponent(const MaskComponent& other) : Component(other), currentValue(other.currentValue) {}
 
     float currentValue = 0;
     // A radius tween is running.

@@ -32,9 +32,6 @@ public:
 
 private:
     static std::array<std::string, kLayerCount> SortingLayerNames();
-
-protected:
-    OrderLayerComponent(const OrderLayerComponent&) = default;
 };
 
 }  // namespace Game

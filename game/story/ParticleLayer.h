@@ -16,8 +16,6 @@ class ParticleLayer : public engine::Component {
 public:
     STORY_COMPONENT(ParticleLayer)
     ParticleLayer() = default;
-    ParticleLayer(const ParticleLayer& other)
-        : Component(other), tRenderer(other.tRenderer), _layerSet(other._layerSet) {}
 
     static constexpr int kEffectSortingOrder = 3200;
 

@@ -57,9 +57,6 @@ public:
     static constexpr std::string_view kNoObject = "获取事件绑定对象时，对象为空";
     static constexpr std::string_view kNoDragged = "获取到拖拽对象为空";
 
-protected:
-    UIDragEventTrigger(const UIDragEventTrigger& other) : EventTrigger(other) {}
-
 private:
     static void AddEntry(engine::GameObject* go, engine::EventTriggerType type, DragAction action);
     // Keeps the event's data; false when the callback must not run.

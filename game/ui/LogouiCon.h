@@ -22,9 +22,6 @@ public:
 
     void UIOpen(const std::any& userData) override;
 
-protected:
-    LogouiCon(const LogouiCon& other) : UIConBase(other) {}
-
 private:
     engine::Sequence PlayZentapo();
 };

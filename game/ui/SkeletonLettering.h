@@ -30,7 +30,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
-    SkeletonLettering(const SkeletonLettering& other) = default;
     void Awake() override;
     void LateUpdate() override;
 

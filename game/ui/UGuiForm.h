@@ -38,9 +38,6 @@ public:
     // load fails, the image keeps its own picture.
     static void LoadLangImgRes(engine::Image& image, std::string key);
 
-protected:
-    UGuiForm(const UGuiForm& other) : UIFormLogic(other), OriginalDepth(other.OriginalDepth) {}
-
 private:
     void LocalizeContent();
 

@@ -22,7 +22,6 @@ public:
     engine::Canvas* canvas() const { return m_CachedCanvas.get(); }
 
 protected:
-    UGuiGroupHelper(const UGuiGroupHelper& other) : UIGroupHelper(other), m_Depth(other.m_Depth) {}
     void Awake() override;
     void Start() override;
 

@@ -49,7 +49,6 @@ public:
     void AddList(framework::UIForm* form);
 
 protected:
-    UIController(const UIController& other) : Component(other) {}
     void Start() override;
     void OnDestroy() override;
 

@@ -35,9 +35,6 @@ public:
     void OnClose(bool isShutdown, const std::any& userData) override;
     void Reflect(engine::FieldVisitor& v) override;
 
-protected:
-    UIGameObjList(const UIGameObjList& other) : UGuiForm(other), gameobjs(other.gameobjs) {}
-
 private:
     // The controller of that name on the form object, added there the first time.
     UIConBase* BindController();

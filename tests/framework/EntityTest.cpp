@@ -31,9 +31,6 @@ public:
     void OnHide(bool isShutdown, const std::any& u) override { Add(isShutdown ? "hide(shutdown)" : "hide", TextOf(u)); }
     void OnRecycle() override { Add("recycle", ""); }
 
-protected:
-    TestEntityLogic(const TestEntityLogic& o) = default;
-
 private:
     void Add(const std::string& step, const std::string& data) {
         g_steps.push_back(std::to_string(entity() ? entity()->id() : -1) + "." + step +

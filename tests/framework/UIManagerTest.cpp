@@ -38,9 +38,6 @@ public:
         Add(fmt::format("depth({},{}) was {}", group, inGroup, uiForm()->depthInUIGroup()));
     }
 
-protected:
-    TestFormLogic(const TestFormLogic& o) = default;
-
 private:
     void Add(const std::string& step) {
         std::string name = gameObject()->name();
@@ -59,9 +56,6 @@ public:
         sortingOrder = 10 * depth;
     }
     int sortingOrder = -1;
-
-protected:
-    TestGroupHelper(const TestGroupHelper& o) = default;
 };
 STORY_REGISTER_COMPONENT(TestGroupHelper);
 

@@ -30,36 +30,37 @@ private:
 class FrameProbe : public Component {
 public:
     STORY_COMPONENT(FrameProbe)
-    explicit FrameProbe(EventLog& log) : log_(log) {}
+    FrameProbe() = default;
+    explicit FrameProbe(EventLog& log) : log_(&log) {}
     float fixedDelta = 0;
 
 protected:
     void Start() override {
-        log_.Add("start");
+        log_->Add("start");
         StartSequence(IE_EveryFrame(), "every frame");
         StartSequence(IE_EveryEndOfFrame(), "every end of frame");
     }
     void FixedUpdate() override {
         fixedDelta = Time::deltaTime();
-        log_.Add("fixed");
+        log_->Add("fixed");
     }
-    void Update() override { log_.Add("update"); }
-    void LateUpdate() override { log_.Add("late update"); }
+    void Update() override { log_->Add("update"); }
+    void LateUpdate() override { log_->Add("late update"); }
 
 private:
     Sequence IE_EveryFrame() {
         for (;;) {
             co_await NextFrame();
-            log_.Add("sequence");
+            log_->Add("sequence");
         }
     }
     Sequence IE_EveryEndOfFrame() {
         for (;;) {
             co_await EndOfFrame();
-            log_.Add("end-of-frame sequence");
+            log_->Add("end-of-frame sequence");
         }
     }
-    EventLog& log_;
+    EventLog* log_ = nullptr;
 };
 
 struct FixedStepCase {

@@ -16,11 +16,14 @@ namespace {
 class Probe : public Component {
 public:
     STORY_COMPONENT(Probe)
+    Probe() = default;
     explicit Probe(EventLog& log) : log_(&log) {}
     GameObject* destroyInUpdate = nullptr;
     GameObject* destroyOnDestroy = nullptr;
 
 protected:
+    // A copy reports to the same log.
+    void CopyUnreflected(const Component& original) override { log_ = static_cast<const Probe&>(original).log_; }
     void Awake() override { log_->Add("awake " + name()); }
     void OnEnable() override { log_->Add("enable " + name()); }
     void Start() override { log_->Add("start " + name()); }
@@ -35,7 +38,7 @@ protected:
     }
 
 private:
-    EventLog* log_;
+    EventLog* log_ = nullptr;
 };
 
 // Counts the probes it can see below itself when it wakes, as a controller

@@ -203,9 +203,6 @@ public:
     STORY_COMPONENT(FaultyHandler)
     FaultyHandler() = default;
     void OnPointerClick(PointerEventData&) override { throw std::runtime_error("broken"); }
-
-protected:
-    FaultyHandler(const FaultyHandler&) = default;
 };
 
 TEST_F(PointerEvents, AFailingHandlerIsLoggedAndTheOthersStillRun) {
@@ -230,7 +227,6 @@ public:
     int64_t clickedFrame = -1, updateSawClickInFrame = -1;
 
 protected:
-    ClickBeforeUpdate(const ClickBeforeUpdate&) = default;
     void Update() override {
         if (clickedFrame == Time::frameCount()) updateSawClickInFrame = Time::frameCount();
     }

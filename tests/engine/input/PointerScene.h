@@ -33,9 +33,6 @@ public:
     STORY_COMPONENT(TestGraphic)
     TestGraphic() = default;
     bool BuildUIMesh(MeshData&, const Texture*&) override { return false; }
-
-protected:
-    TestGraphic(const TestGraphic&) = default;
 };
 
 // A world renderer that only carries a sorting layer and order.
@@ -44,9 +41,6 @@ public:
     STORY_COMPONENT(TestRenderer)
     TestRenderer() = default;
     bool BuildWorldMesh(MeshData&, const Texture*&) override { return false; }
-
-protected:
-    TestRenderer(const TestRenderer&) = default;
 };
 
 // Stands in for a skeleton: a square of `half` around the object's origin.
@@ -59,9 +53,6 @@ public:
         out.AddQuad({-half, -half, 2 * half, 2 * half});
         return true;
     }
-
-protected:
-    TestMeshSource(const TestMeshSource&) = default;
 };
 
 using EventLog = std::vector<std::string>;
@@ -74,9 +65,6 @@ public:
     void OnPointerClick(PointerEventData& d) override {
         log_->push_back(name() + " click " + std::to_string(d.pointerId));
     }
-
-protected:
-    ClickProbe(const ClickProbe&) = default;
 
 private:
     EventLog* log_;
@@ -91,9 +79,6 @@ public:
         log_->push_back(name() + " drop " + (d.pointerDrag ? d.pointerDrag->name() : std::string("nothing")));
     }
 
-protected:
-    DropProbe(const DropProbe&) = default;
-
 private:
     EventLog* log_;
 };
@@ -105,9 +90,6 @@ public:
     explicit HoverProbe(EventLog* log = nullptr) : log_(log) {}
     void OnPointerEnter(PointerEventData&) override { log_->push_back(name() + " enter"); }
     void OnPointerExit(PointerEventData&) override { log_->push_back(name() + " exit"); }
-
-protected:
-    HoverProbe(const HoverProbe&) = default;
 
 private:
     EventLog* log_;

@@ -80,9 +80,6 @@ public:
         out.AddQuad({-1, -1, 2, 2}, {0, 1, 0, 1});
         return true;
     }
-
-protected:
-    GreenSquare(const GreenSquare&) = default;
 };
 
 // A source whose triangles name vertices it does not have.
@@ -95,9 +92,6 @@ public:
         out.indices.push_back(99);
         return true;
     }
-
-protected:
-    BrokenMesh(const BrokenMesh&) = default;
 };
 
 using MeshRendering = RenderFixture;

@@ -25,7 +25,6 @@ public:
     void set_color(engine::Color c) override { color_ = c; }
 
 private:
-    Tint(const Tint&) = default;
     engine::Color color_ = engine::Color::white();
 };
 

@@ -23,12 +23,9 @@ public:
     static constexpr std::string_view kTypeName = Name;
     std::string_view TypeName() const override { return kTypeName; }
     std::unique_ptr<engine::Component> Clone() const override {
-        return std::unique_ptr<engine::Component>(new ScriptStandIn(*this));
+        return CopyInto(std::unique_ptr<engine::Component>(new ScriptStandIn()));
     }
     ScriptStandIn() = default;
-
-protected:
-    ScriptStandIn(const ScriptStandIn& other) : StoryComm(other) {}
 };
 
 constexpr char kSceneF[] = "Scene_F";
