@@ -162,19 +162,19 @@ void Scene_A::Initok() {
         interscene(true);
         ShowRecord(kFriendsHouse, false);
         ShowRecord(kHomeHouse, true);
-        StartSequence(IE_Plot_11(), "IE_Plot_11");
+        StartSequence(IE_Plot_11());
         Analytics::SendWithUser(Events::BacksceneA_Event, Events::BacksceneA_User);
         return;
     }
     switch (_storystate) {
         case Constant::StoryState::ReStart:
             interscene(true);
-            StartSequence(IE_Start_Plot(), "IE_Start_Plot");
+            StartSequence(IE_Start_Plot());
             break;
         case Constant::StoryState::GameBack:
         case Constant::StoryState::GameBack_Er:
             interscene(true);
-            StartSequence(IE_Plot_12(), "IE_Plot_12");
+            StartSequence(IE_Plot_12());
             settings->set_isNewPlayer(1);
             break;
         default: break;
@@ -191,7 +191,7 @@ engine::Sequence Scene_A::IE_Start_Plot() {
     alpha_white_state(false, true);
     co_await engine::Wait(0);
     paseAllSkeleton(true, SkeletonList);
-    StartSequence(IE_Plot_1(), "IE_Plot_1");
+    StartSequence(IE_Plot_1());
 }
 
 engine::Sequence Scene_A::IE_Plot_1() {
@@ -199,7 +199,7 @@ engine::Sequence Scene_A::IE_Plot_1() {
     SetActive(plot1bg.get(), true);
     SetTimeScale(Record(kFriendsHouse), 1);
     SetCamera({-6.9f, 0.5f}, kPlotCameraSize, 0, 0);
-    StartSequence(IE_Plot_1_01(), "IE_Plot_1_01");
+    StartSequence(IE_Plot_1_01());
     GameSound::PlayFile(kOpeningSound);
     if (AniData* house = Record(kFriendsHouse)) house->play_ani("touch3", false);
     co_await engine::Wait(4);
@@ -211,7 +211,7 @@ engine::Sequence Scene_A::IE_Plot_1() {
         });
     co_await engine::Wait(2.5f);
     Do_alpha(kFlashSeconds);
-    StartSequence(IE_Plot_2(), "IE_Plot_2");
+    StartSequence(IE_Plot_2());
 }
 
 engine::Sequence Scene_A::IE_Plot_1_01() {
@@ -232,7 +232,7 @@ engine::Sequence Scene_A::IE_Plot_2() {
     ShowPlotAnimation(plot004.get(), "A_002-004");
     GameSound::Play(1163);
     co_await engine::Wait(2.2f);
-    StartSequence(IE_Plot_3(), "IE_Plot_3");
+    StartSequence(IE_Plot_3());
 }
 
 engine::Sequence Scene_A::IE_Plot_3() {
@@ -242,13 +242,13 @@ engine::Sequence Scene_A::IE_Plot_3() {
     GameSound::PlayPlot(1014);
     co_await engine::Wait(4);
     FadeOut(plot004.get());
-    StartSequence(IE_Plot_4(), "IE_Plot_4");
+    StartSequence(IE_Plot_4());
 }
 
 engine::Sequence Scene_A::IE_Plot_4() {
     co_await engine::Wait(0);
     Do_alpha(kFlashSeconds);
-    StartSequence(IE_Plot_5(), "IE_Plot_5");
+    StartSequence(IE_Plot_5());
 }
 
 engine::Sequence Scene_A::IE_Plot_5() {
@@ -257,10 +257,10 @@ engine::Sequence Scene_A::IE_Plot_5() {
     SetCamera({0, 0}, kDesignCameraSize, 0, 0);
     GameSound::PlayPlot(1017);
     LoopFriends("a_005");
-    StartSequence(IE_Plot_5_01(), "IE_Plot_5_01");
+    StartSequence(IE_Plot_5_01());
     co_await engine::Wait(9.2f);
     SetActive(plot1bg.get(), false);
-    StartSequence(IE_Plot_6(), "IE_Plot_6");
+    StartSequence(IE_Plot_6());
 }
 
 engine::Sequence Scene_A::IE_Plot_5_01() {
@@ -274,7 +274,7 @@ engine::Sequence Scene_A::IE_Plot_5_01() {
         if (engine::GameObject* obj = home->obj()) obj->GetOrAddComponent<AniAlphaShow>()->SetAlpha_show(1);
     }
     co_await engine::Wait(1.5f);
-    StartSequence(IE_Plot_5_02(), "IE_Plot_5_02");
+    StartSequence(IE_Plot_5_02());
 }
 
 engine::Sequence Scene_A::IE_Plot_5_02() {
@@ -291,7 +291,7 @@ engine::Sequence Scene_A::IE_Plot_6() {
     Play(yang.get(), "a01_2", false);
     co_await engine::Wait(5.5f);
     FadeOut(yang.get());
-    StartSequence(IE_Plot_7(), "IE_Plot_7");
+    StartSequence(IE_Plot_7());
 }
 
 engine::Sequence Scene_A::IE_Plot_7() {
@@ -303,7 +303,7 @@ engine::Sequence Scene_A::IE_Plot_7() {
     GameSound::PlayPlot(1020);
     co_await engine::Wait(1.5f);
     FadeOut(xiong.get());
-    StartSequence(IE_Plot_7_1(), "IE_Plot_7_1");
+    StartSequence(IE_Plot_7_1());
 }
 
 engine::Sequence Scene_A::IE_Plot_7_1() {
@@ -315,7 +315,7 @@ engine::Sequence Scene_A::IE_Plot_7_1() {
     ShowPicture(p008_2.get(), kPictureScale, kPictureScale);
     co_await engine::Wait(3.5f);
     HidePicture(p008_2.get());
-    StartSequence(IE_Plot_8(), "IE_Plot_8");
+    StartSequence(IE_Plot_8());
 }
 
 engine::Sequence Scene_A::IE_Plot_8() {
@@ -324,7 +324,7 @@ engine::Sequence Scene_A::IE_Plot_8() {
     ShowPlotAnimation(plot002.get(), "A_08");
     co_await engine::Wait(3.9f);
     Hide(plot002.get());
-    StartSequence(IE_Plot_9(), "IE_Plot_9");
+    StartSequence(IE_Plot_9());
 }
 
 engine::Sequence Scene_A::IE_Plot_9() {
@@ -337,7 +337,7 @@ engine::Sequence Scene_A::IE_Plot_9() {
     co_await engine::Wait(3);
     Do_alpha(kFlashSeconds);
     Hide(bao.get());
-    StartSequence(IE_Plot_9_01(), "IE_Plot_9_01");
+    StartSequence(IE_Plot_9_01());
 }
 
 engine::Sequence Scene_A::IE_Plot_9_01() {
@@ -349,7 +349,7 @@ engine::Sequence Scene_A::IE_Plot_9_01() {
     co_await engine::Wait(5);
     Hide(plot002.get());
     Do_alpha(kFlashSeconds);
-    StartSequence(IE_Show_xueqiao(), "IE_Show_xueqiao");
+    StartSequence(IE_Show_xueqiao());
 }
 
 // On to the photo booth.
@@ -371,11 +371,11 @@ engine::Sequence Scene_A::IE_Plot_11() {
     SetCamera({0, 0}, kDesignCameraSize, 0, 0);
     GameSound::PlayPlot(1026);
     LoopFriends("a01_1");
-    StartSequence(IE_Plot_11_002(), "IE_Plot_11_002");
+    StartSequence(IE_Plot_11_002());
     co_await engine::Wait(5.5f);
     HideFriends();
     Do_alpha(kFlashSeconds);
-    StartSequence(IE_Plot_14(), "IE_Plot_14");
+    StartSequence(IE_Plot_14());
 }
 
 engine::Sequence Scene_A::IE_Plot_11_002() {
@@ -415,7 +415,7 @@ engine::Sequence Scene_A::IE_Plot_12() {
     Play(bao.get(), "a01_2", false);
     co_await engine::Wait(3);
     FadeOut(bao.get());
-    StartSequence(IE_Plot_13(), "IE_Plot_13");
+    StartSequence(IE_Plot_13());
 }
 
 engine::Sequence Scene_A::IE_Plot_13() {
@@ -425,7 +425,7 @@ engine::Sequence Scene_A::IE_Plot_13() {
     Play(yang.get(), "a17", false);
     co_await engine::Wait(5);
     FadeOut(yang.get());
-    StartSequence(IE_Plot_11_01(), "IE_Plot_11_01");
+    StartSequence(IE_Plot_11_01());
 }
 
 engine::Sequence Scene_A::IE_Plot_11_01() {
@@ -450,7 +450,7 @@ void Scene_A::plot002_ani_click(engine::GameObject*, engine::PointerEventData&) 
     GameSound::Play(kFanfare);
     Play(plot002.get(), "jiangpai touch", false);
     engine::Tween::DOLocalMoveZ(transform(), 0, 3).OnComplete([self = engine::WeakRef<Scene_A>(this)] {
-        if (self) self->StartSequence(self->IE_Plot_BlockMask(), "IE_Plot_BlockMask");
+        if (self) self->StartSequence(self->IE_Plot_BlockMask());
     });
 }
 
@@ -462,7 +462,7 @@ engine::Sequence Scene_A::IE_Plot_BlockMask() {
         Mask->Setval(0.45f, 0.52f, 2);
     }
     co_await engine::Wait(2);
-    StartSequence(IE_Plot_GotoStart(), "IE_Plot_GotoStart");
+    StartSequence(IE_Plot_GotoStart());
 }
 
 engine::Sequence Scene_A::IE_Plot_GotoStart() {

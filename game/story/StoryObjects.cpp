@@ -152,8 +152,7 @@ void StoryComm::React(AniData& record, const TapTable& table) {
     if (!hasTap && table.blockWithoutTap) return;
     record.play_ani(reaction.tap, false);
     StartSequence(IE_TouchAni_end(record.id, record.getanitimes(reaction.tap), std::string(reaction.loop),
-                                  reaction.nextState),
-                  "IE_TouchAni_end");
+                                  reaction.nextState));
 }
 
 engine::Sequence StoryComm::IE_TouchAni_end(int key, float seconds, std::string loop, int nextState) {
