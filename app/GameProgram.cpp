@@ -11,6 +11,7 @@
 #include "app/automation/GameDriver.h"
 #include "app/automation/PlayScript.h"
 #include "app/automation/TemporaryFolder.h"
+#include "app/automation/WellbeingControls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -54,6 +55,7 @@ LaunchedGame Launch(const GameProgramOptions& o, RunMode mode) {
         options.dataDir = game.freshInstall->path();
     }
     game.app = std::make_unique<Game::GameApp>(options);
+    if (o.minuteSeconds > 0) automation::WellbeingControls::SetMinuteSeconds(*game.app, o.minuteSeconds);
     Game::DrawingHost::Of(game.app->engine());
     return game;
 }

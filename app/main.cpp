@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", game.screenshot, "Write the last frame to this PNG file and end");
     app.add_option("--frames", game.frames, "How many frames to run (60 a second) before ending")
         ->check(CLI::PositiveNumber);
+    app.add_option("--minute-seconds", game.minuteSeconds,
+                   "Seconds of play one minute of the parent's play and rest times lasts (60), to try a limit quickly")
+        ->check(CLI::Range(0.01, 60.0));
     bool engineDemo = false;
     app.add_flag("--engine-demo", engineDemo, "The engine's garden scene instead of the game (with --headless, --screenshot, --frames)");
     CLI11_PARSE(app, argc, argv);
