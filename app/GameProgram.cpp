@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,8 +11,10 @@
 #include "app/automation/DriveLoop.h"
 #include "app/automation/GameDriver.h"
 #include "app/automation/PlayScript.h"
+#include "app/automation/SceneLabel.h"
 #include "app/automation/TemporaryFolder.h"
 #include "app/automation/WellbeingControls.h"
+#include "engine/backend/FrameTimeRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -82,6 +85,20 @@ int Run(Game::GameApp& app, RunMode mode, const GameProgramOptions& o) {
     return ok && SaveScreenshot(app, o.screenshot) ? 0 : 1;
 }
 
+engine::FrameTimeRecorder* RecordFrameTimes(Game::GameApp& app, const GameProgramOptions& o) {
+    if (o.frameReport.empty()) return nullptr;
+    return app.engine().AddSystem<engine::FrameTimeRecorder>([&app] { return automation::SceneLabel(app); });
+}
+
+bool WriteFrameReport(const engine::FrameTimeRecorder* recorder, const std::string& path) {
+    if (!recorder) return true;
+    std::ofstream out(path);
+    out << recorder->times().Table();
+    if (out) return true;
+    engine::Log::Error("The frame-time report '{}' could not be written", path);
+    return false;
+}
+
 }  // namespace
 
 int RunGameProgram(const GameProgramOptions& options) {
@@ -96,7 +113,9 @@ int RunGameProgram(const GameProgramOptions& options) {
         game.app.reset();  // one engine at a time
         game = Launch(options, mode);
     }
-    const int code = Run(*game.app, mode, options);
+    const engine::FrameTimeRecorder* recorder = RecordFrameTimes(*game.app, options);
+    int code = Run(*game.app, mode, options);
+    if (!WriteFrameReport(recorder, options.frameReport)) code = 1;
     game.app->Shutdown();
     return code;
 }

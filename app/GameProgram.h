@@ -16,6 +16,7 @@ struct GameProgramOptions {
     std::string screenshot;  // the last frame as PNG; empty: none
     int frames = 0;          // frames to run; 0: as the run decides
     float minuteSeconds = 0;  // seconds to one minute of the parent's times; 0: a real minute
+    std::string frameReport;  // where to write frame times by scene at the end; empty: nowhere
     // A screenshot with no frame count is taken after this many frames.
     static constexpr int kScreenshotFrames = 120;
 };

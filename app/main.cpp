@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     app.add_option("--minute-seconds", game.minuteSeconds,
                    "Seconds of play one minute of the parent's play and rest times lasts (60), to try a limit quickly")
         ->check(CLI::Range(0.01, 60.0));
+    app.add_option("--frame-report", game.frameReport,
+                   "Write each scene's frame work times (P50, P99, longest; logic and drawing apart) to this file at the end");
     bool engineDemo = false;
     app.add_flag("--engine-demo", engineDemo, "The engine's garden scene instead of the game (with --headless, --screenshot, --frames)");
     CLI11_PARSE(app, argc, argv);

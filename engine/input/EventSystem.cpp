@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/BaseRaycaster.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerEventHandlers.h"
 #include "engine/render/Camera.h"
@@ -55,11 +56,21 @@ EventSystem* EventSystem::current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<EventSystem>() : nullptr;
 }
 
+EventSystem::Targets EventSystem::TargetsOf(World& world) {
+    return {world.FindObjectsOfType<BaseRaycaster>(), UIRaycastTargets::Of(world)};
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) const {
     std::vector<RaycastResult> results;
     if (!Engine::HasCurrent()) return results;
-    for (BaseRaycaster* r : Engine::Current().world().FindObjectsOfType<BaseRaycaster>())
-        if (r->isActiveAndEnabled()) r->Raycast(eventData, results);
+    std::optional<Targets> gathered;
+    if (!frameTargets_) gathered = TargetsOf(Engine::Current().world());
+    const Targets& targets = frameTargets_ ? *frameTargets_ : *gathered;
+    for (BaseRaycaster* r : targets.raycasters) {
+        if (!r->isActiveAndEnabled()) continue;
+        if (auto* ui = dynamic_cast<GraphicRaycaster*>(r)) ui->Raycast(eventData, targets.ui, results);
+        else r->Raycast(eventData, results);
+    }
     for (size_t i = 0; i < results.size(); ++i) results[i].index = int(i);
     std::erase_if(results, [](const RaycastResult& r) { return !r.isValid(); });
     std::stable_sort(results.begin(), results.end(), DrawnAbove);
@@ -83,8 +94,13 @@ void EventSystem::OnInput(Engine& engine) {
         warnedNoInput_ = true;
         return;
     }
+    // Every pointer event of the frame raycasts against one gathering of the targets.
     for (const InputEvent& e : input->appliedThisFrame())
-        if (e.isPointer()) ProcessPointerEvent(e);
+        if (e.isPointer()) {
+            if (!frameTargets_) frameTargets_ = TargetsOf(engine.world());
+            ProcessPointerEvent(e);
+        }
+    frameTargets_.reset();
 }
 
 void EventSystem::ProcessPointerEvent(const InputEvent& e) {

@@ -12,9 +12,11 @@
 //   nearest drop handler under the release point.
 // Runs in frame step 1, right after the input system has applied the frame's input.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerEventData.h"
@@ -47,6 +49,12 @@ private:
         PointerEventData data;
         bool down = false;
     };
+    // What the pointers may hit; gathered once for all of a frame's pointer events.
+    struct Targets {
+        std::vector<BaseRaycaster*> raycasters;
+        UIRaycastTargets ui;
+    };
+    static Targets TargetsOf(World& world);
 
     // Sends the pointer events for one of the frame's pointer inputs.
     void ProcessPointerEvent(const InputEvent& e);
@@ -57,6 +65,7 @@ private:
     void ExitAll(PointerEventData& data);
 
     std::map<int, Pointer> pointers_;
+    std::optional<Targets> frameTargets_;  // while the frame's pointer events are sent
     bool warnedNoInput_ = false;
 };
 

@@ -20,19 +20,33 @@ Camera* GraphicRaycaster::eventCamera() const {
     return c ? c->eventCamera() : nullptr;
 }
 
+UIRaycastTargets UIRaycastTargets::Of(World& world) {
+    UIRaycastTargets targets;
+    targets.entries = UIDrawList(world);
+    targets.owners.reserve(targets.entries.size());
+    for (const UIDrawEntry& e : targets.entries) {
+        const bool hittable = e.graphic->raycastTarget && e.blocksRaycasts && e.graphic->rectTransform();
+        targets.owners.push_back(hittable ? e.graphic->gameObject()->GetComponentInParent<GraphicRaycaster>() : nullptr);
+    }
+    return targets;
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    if (canvas()) Raycast(eventData, UIRaycastTargets::Of(*gameObject()->world()), results);
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, const UIRaycastTargets& targets,
+                               std::vector<RaycastResult>& results) {
     if (!canvas()) return;
-    const std::vector<UIDrawEntry> drawList = UIDrawList(*gameObject()->world());
     // Graphics come grouped by canvas, so the view is worked out once per run of them.
     Canvas* viewCanvas = nullptr;
     bool inView = false;
     Vector3 world{};
-    for (size_t i = 0; i < drawList.size(); ++i) {
-        const UIDrawEntry& e = drawList[i];
-        if (!e.graphic->raycastTarget || !e.blocksRaycasts) continue;
+    for (size_t i = 0; i < targets.entries.size(); ++i) {
+        if (targets.owners[i] != this) continue;
+        const UIDrawEntry& e = targets.entries[i];
         GameObject* go = e.graphic->gameObject();
         RectTransform* rt = e.graphic->rectTransform();
-        if (!rt || go->GetComponentInParent<GraphicRaycaster>() != this) continue;
         if (e.rootCanvas != viewCanvas) {
             viewCanvas = e.rootCanvas;
             const CameraView view = viewCanvas->view();

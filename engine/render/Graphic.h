@@ -3,11 +3,13 @@
 // by its material's render queue, then canvas sorting order, then hierarchy
 // order; hit by the UI raycaster when it is a raycast target.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Colored.h"
 #include "engine/core/Component.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/MaterialSlot.h"
+#include "engine/render/MeshPiece.h"
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
 
     // Triangles in the RectTransform's local space (canvas units) and their texture.
     virtual bool BuildUIMesh(MeshData& out, const Texture*& texture) = 0;
+    // The same picture as pieces that do not change, appended in the
+    // RectTransform's local space (see Renderer::BuildWorldPieces).
+    virtual bool BuildUIPieces(std::vector<MeshPiece>& out) { return false; }
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) this object.
     Canvas* canvas() const;

@@ -9,6 +9,7 @@ class GrayShader : public Shader {
 public:
     GrayShader() : Shader("Sprites/Gray") {}
     void Apply(const Material& material, DrawItem& item) const override;
+    bool onlyTints() const override { return false; }
     // The brightness that the grey keeps.
     static float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 };

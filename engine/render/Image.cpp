@@ -97,6 +97,18 @@ bool Image::BuildUIMesh(MeshData& out, const Texture*& texture) {
     return !out.indices.empty();
 }
 
+bool Image::BuildUIPieces(std::vector<MeshPiece>& out) {
+    const RectTransform* rt = rectTransform();
+    const auto& s = sprite();
+    if (!rt || !s || !s->isVector() || type != Type::Simple || s->mesh().indices.empty()) return false;
+    const Rect from = s->bounds(), to = DrawRect(rt->rect());
+    const float sx = from.width != 0 ? to.width / from.width : 0;
+    const float sy = from.height != 0 ? to.height / from.height : 0;
+    const Matrix4x4 fit = Matrix4x4::TRS({to.x - from.x * sx, to.y - from.y * sy, 0}, {}, {sx, sy, 1});
+    out.push_back({&s->mesh(), s, fit, color_});
+    return true;
+}
+
 void Image::SetNativeSize() {
     auto* rt = rectTransform();
     if (!rt || !sprite()) return;

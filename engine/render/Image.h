@@ -31,6 +31,7 @@ public:
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
     bool BuildUIMesh(MeshData& out, const Texture*& texture) override;
+    bool BuildUIPieces(std::vector<MeshPiece>& out) override;
     void Reflect(FieldVisitor& v) override;
 
 protected:

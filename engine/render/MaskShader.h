@@ -16,6 +16,7 @@ public:
 
     MaskShader() : Shader("Custom/Mask") {}
     void Apply(const Material& material, DrawItem& item) const override;
+    bool onlyTints() const override { return false; }
     // The hole's radius as a share of the rectangle's half-diagonal.
     static float HoleShare(float radiusProperty);
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <compare>
 #include <map>
@@ -73,6 +74,7 @@ RenderSystem::RenderSystem(SDL_Renderer* windowRenderer) {
 
 RenderSystem::~RenderSystem() {
     DropFrame();
+    shapes_.reset();
     batch_.reset();
     cache_.reset();
     if (surface_) {
@@ -85,12 +87,14 @@ void RenderSystem::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
     cache_ = std::make_unique<TextureCache>(renderer);
     batch_ = std::make_unique<GeometryBatch>(renderer);
+    shapes_ = std::make_unique<ShapeCache>(renderer);
 }
 
 void RenderSystem::EnsureScreen() {
     if (renderer_ && !surface_) return;  // a window: its backend keeps Screen in step
     if (surface_ && surface_->w == Screen::width() && surface_->h == Screen::height()) return;
     DropFrame();
+    shapes_.reset();
     batch_.reset();
     cache_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -152,8 +156,11 @@ void RenderSystem::Resolve() {
 }
 
 void RenderSystem::OnRender(Engine& engine) {
+    const auto start = std::chrono::steady_clock::now();
     if (drawEveryFrame) RenderFrame(engine.world());
     if (cache_) cache_->EndFrame();
+    if (shapes_) shapes_->EndFrame();
+    lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 RenderSystem::FrameContent RenderSystem::Collect(World& world) const {
@@ -200,6 +207,7 @@ void RenderSystem::RenderFrame(World& world) {
     Resolve();
     drawCalls_ = batch_->drawCalls();
     triangles_ = batch_->triangles();
+    blendedTriangles_ = batch_->blendedTriangles();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -242,6 +250,8 @@ void RenderSystem::DrawView(const CameraView& view, float sx, float sy, const Co
                             const FrameContent& content, bool world, const Camera* uiCamera) {
     const SDL_Rect clip = ToSdl(view.pixelRect, float(view.targetHeight), sx, sy);
     SDL_RenderSetClipRect(renderer_, &clip);
+    view_ = clip;
+    batch_->SetView(clip);
     if (clear) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         const Color32 c = Color32::From(*clear);
@@ -274,15 +284,29 @@ void RenderSystem::DrawUI(const FrameContent& content, const Camera* uiCamera, c
         const UIDrawEntry& e = content.ui[i];
         const SortKey entryKey = KeyOf(e);
         drawRenderersBelow(&entryKey);
+        const Material& material = e.graphic->drawingMaterial();
+        const Matrix4x4 toWorld = e.graphic->transform()->localToWorldMatrix();
+        pieces_.clear();
+        if (DrawsAsPictures(material) && e.graphic->BuildUIPieces(pieces_)) {
+            for (MeshPiece& p : pieces_) p.transform = toWorld * p.transform;
+            DrawPieces(material, {1, 1, 1, e.alpha}, toPixels);
+            continue;
+        }
         DrawItem item;
         if (!e.graphic->BuildUIMesh(item.mesh, item.texture)) continue;
-        item.mesh.Transform(e.graphic->transform()->localToWorldMatrix(), {1, 1, 1, e.alpha});
-        Submit(item, e.graphic->drawingMaterial(), toPixels);
+        item.mesh.Transform(toWorld, {1, 1, 1, e.alpha});
+        Submit(item, material, toPixels);
     }
     drawRenderersBelow(nullptr);
 }
 
 void RenderSystem::DrawRenderer(Renderer& renderer, const CameraView::Affine& toPixels) {
+    const Material& material = renderer.drawingMaterial();
+    pieces_.clear();
+    if (DrawsAsPictures(material) && renderer.BuildWorldPieces(pieces_)) {
+        DrawPieces(material, Color::white(), toPixels);
+        return;
+    }
     DrawItem item;
     if (renderer.BuildWorldMesh(item.mesh, item.texture)) Submit(item, renderer.drawingMaterial(), toPixels);
 }
@@ -293,6 +317,30 @@ void RenderSystem::Submit(DrawItem& item, const Material& material, const Camera
     SDL_Texture* texture = item.texture ? cache_->Get(*item.texture, item.grayTexture) : nullptr;
     if (item.texture && !texture) return;
     batch_->Add(item.mesh, texture, toPixels);
+}
+
+bool RenderSystem::DrawsAsPictures(const Material& material) const {
+    return keepsPictures && material.shader()->onlyTints();
+}
+
+void RenderSystem::DrawPieces(const Material& material, Color tint, const CameraView::Affine& toPixels) {
+    for (const MeshPiece& piece : pieces_) {
+        const Color color = piece.tint * material.color * tint;
+        if (color.a <= 0.001f) continue;
+        ShapeCache::Drawn drawn;
+        switch (shapes_->Get(piece, color.a, toPixels, view_, drawn)) {
+            case ShapeCache::Outcome::Drawn:
+                batch_->AddTexture(drawn.texture, drawn.corners, {color.r, color.g, color.b, color.a / drawn.opacity});
+                break;
+            case ShapeCache::Outcome::Unseen: break;
+            case ShapeCache::Outcome::TooLarge: {
+                MeshData mesh = *piece.mesh;
+                mesh.Transform(piece.transform, color);
+                batch_->Add(mesh, nullptr, toPixels);
+                break;
+            }
+        }
+    }
 }
 
 std::shared_ptr<Texture> RenderSystem::CaptureScreen() {

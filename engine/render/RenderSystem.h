@@ -10,8 +10,12 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/MeshPiece.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UIDrawOrder.h"
+
+#include <SDL2/SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -40,6 +44,9 @@ public:
     // Off: frames are drawn only when asked for (screenshots, camera captures).
     bool drawEveryFrame = true;
     int order() const override { return 1000; }  // after anything else that draws
+    // Off: shapes are drawn as triangles every frame, not as kept pictures
+    // (to compare the two, and to measure what keeping saves).
+    bool keepsPictures = true;
 
     // Draws the whole frame of `world` now, as the frame loop does.
     void RenderFrame(World& world);
@@ -59,6 +66,11 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
+    int blendedTriangles() const { return blendedTriangles_; }
+    // Pictures kept as textures, and their bytes.
+    const ShapeCache* shapes() const { return shapes_.get(); }
+    // How long the last frame's drawing took (OnRender), in seconds.
+    double lastRenderSeconds() const { return lastRenderSeconds_; }
 
 private:
     struct FrameContent {
@@ -78,6 +90,9 @@ private:
     void DrawUI(const FrameContent& content, const Camera* uiCamera, const CameraView::Affine& toPixels);
     void DrawRenderer(Renderer& renderer, const CameraView::Affine& toPixels);
     void Submit(DrawItem& item, const Material& material, const CameraView::Affine& toPixels);
+    bool DrawsAsPictures(const Material& material) const;
+    // Draws pieces_ as kept pictures, tinted by the material and by `tint`.
+    void DrawPieces(const Material& material, Color tint, const CameraView::Affine& toPixels);
     void MeasureOutput();
     void ScreenScale(float& sx, float& sy) const;
     // Where screen cameras draw: the window or picture itself, or the larger frame.
@@ -90,11 +105,16 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> cache_;
     std::unique_ptr<GeometryBatch> batch_;
+    std::unique_ptr<ShapeCache> shapes_;
+    std::vector<MeshPiece> pieces_;
+    SDL_Rect view_{};  // where the view being drawn lands, in target pixels
     int supersample_ = 1;
     SDL_Texture* frame_ = nullptr;  // supersampled screen
     int outputWidth_ = 1, outputHeight_ = 1;  // of the window or picture, in pixels
     int drawCalls_ = 0;
     int triangles_ = 0;
+    int blendedTriangles_ = 0;
+    double lastRenderSeconds_ = 0;
 };
 
 }  // namespace engine

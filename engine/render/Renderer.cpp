@@ -36,6 +36,19 @@ bool MeshRenderer::BuildWorldMesh(MeshData& out, const Texture*& texture) {
     return false;
 }
 
+bool MeshRenderer::BuildWorldPieces(std::vector<MeshPiece>& out) {
+    for (const auto& c : gameObject()->components()) {
+        auto* source = dynamic_cast<MeshSource*>(c.get());
+        if (!source) continue;
+        const size_t first = out.size();
+        if (!source->BuildLocalPieces(out)) return false;
+        const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+        for (size_t i = first; i < out.size(); ++i) out[i].transform = toWorld * out[i].transform;
+        return true;
+    }
+    return false;
+}
+
 STORY_REGISTER_COMPONENT(MeshRenderer);
 
 }  // namespace engine

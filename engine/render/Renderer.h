@@ -3,10 +3,12 @@
 // then sorting layer, then sorting order, then farther z first.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/MaterialSlot.h"
+#include "engine/render/MeshPiece.h"
 
 namespace engine {
 
@@ -20,6 +22,10 @@ public:
     // The triangles to draw this frame in world space, and their texture (null
     // for flat colour). False when there is nothing to draw.
     virtual bool BuildWorldMesh(MeshData& out, const Texture*& texture) = 0;
+    // The same picture as pieces that do not change (appended in world space),
+    // which the renderer keeps as textures; false, with nothing appended, when
+    // this renderer has none and draws through BuildWorldMesh.
+    virtual bool BuildWorldPieces(std::vector<MeshPiece>& out) { return false; }
     // World-space bounds of what is drawn (hit tests of objects without a collider).
     virtual Rect WorldBounds();
 
@@ -49,6 +55,8 @@ public:
     virtual ~MeshSource() = default;
     // Triangles in the object's local space, and their texture (may be null).
     virtual bool BuildLocalMesh(MeshData& out, const Texture*& texture) = 0;
+    // As Renderer::BuildWorldPieces, in the object's local space.
+    virtual bool BuildLocalPieces(std::vector<MeshPiece>& out) { return false; }
 };
 
 // Draws the first MeshSource component on its object.
@@ -57,6 +65,7 @@ public:
     STORY_COMPONENT(MeshRenderer)
     MeshRenderer() = default;
     bool BuildWorldMesh(MeshData& out, const Texture*& texture) override;
+    bool BuildWorldPieces(std::vector<MeshPiece>& out) override;
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     static const Shader& Default();
 
     virtual void Apply(const Material& material, DrawItem& item) const;
+    // True when Apply only multiplies every colour by the material's: such a
+    // shader may draw a kept picture tinted instead of its triangles.
+    virtual bool onlyTints() const { return true; }
 
 private:
     std::string name_;

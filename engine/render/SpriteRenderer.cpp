@@ -5,13 +5,24 @@
 
 namespace engine {
 
+Matrix4x4 SpriteRenderer::SpriteToWorld() const {
+    const Matrix4x4 flip = Matrix4x4::TRS({}, {}, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
+    return transform()->localToWorldMatrix() * flip;
+}
+
 bool SpriteRenderer::BuildWorldMesh(MeshData& out, const Texture*& texture) {
     const auto& s = sprite();
     if (!s || s->mesh().indices.empty()) return false;
     out = s->mesh();
     texture = s->texture();
-    const Matrix4x4 flip = Matrix4x4::TRS({}, {}, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
-    out.Transform(transform()->localToWorldMatrix() * flip, color_);
+    out.Transform(SpriteToWorld(), color_);
+    return true;
+}
+
+bool SpriteRenderer::BuildWorldPieces(std::vector<MeshPiece>& out) {
+    const auto& s = sprite();
+    if (!s || !s->isVector() || s->mesh().indices.empty()) return false;
+    out.push_back({&s->mesh(), s, SpriteToWorld(), color_});
     return true;
 }
 

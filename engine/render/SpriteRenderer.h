@@ -22,6 +22,7 @@ public:
     bool flipY = false;
 
     bool BuildWorldMesh(MeshData& out, const Texture*& texture) override;
+    bool BuildWorldPieces(std::vector<MeshPiece>& out) override;
     void Reflect(FieldVisitor& v) override;
 
 protected:
@@ -29,6 +30,8 @@ protected:
     void CopyUnreflected(const Component& original) override;
 
 private:
+    Matrix4x4 SpriteToWorld() const;
+
     SpriteSlot sprite_;
     Color color_ = Color::white();
 };

@@ -80,6 +80,15 @@ void Skeleton::BuildMesh(MeshData& out) const {
     }
 }
 
+void Skeleton::BuildPieces(std::vector<MeshPiece>& out) const {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        const Attachment* a = GetAttachment(int(i), slot.attachment);
+        if (!a || a->mesh.vertices.empty()) continue;
+        out.push_back({&a->mesh, data_, bones_[size_t(slot.bone)].world, color * slot.color});
+    }
+}
+
 Rect Skeleton::GetBounds() const {
     MeshData m;
     BuildMesh(m);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Geometry.h"
+#include "engine/render/MeshPiece.h"
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/Slot.h"
@@ -46,6 +47,8 @@ public:
     // Appends the shown attachments in draw order, in skeleton space, tinted by
     // the skeleton's and each slot's colour.
     void BuildMesh(MeshData& out) const;
+    // The same attachments as pieces, each in its bone's place and tint.
+    void BuildPieces(std::vector<MeshPiece>& out) const;
     // The rectangle around what is shown; empty when nothing is.
     Rect GetBounds() const;
 

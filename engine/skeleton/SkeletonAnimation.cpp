@@ -30,6 +30,8 @@ bool SkeletonAnimation::BuildLocalMesh(MeshData& out, const Texture*& texture) {
     return BuildSkeletonMesh(out);
 }
 
+bool SkeletonAnimation::BuildLocalPieces(std::vector<MeshPiece>& out) { return BuildSkeletonPieces(out); }
+
 Color SkeletonAnimation::color() const {
     const Skeleton* s = skeleton();
     return s ? s->color : Color::white();

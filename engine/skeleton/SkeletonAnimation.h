@@ -16,6 +16,7 @@ public:
 
     void Reflect(FieldVisitor& v) override;
     bool BuildLocalMesh(MeshData& out, const Texture*& texture) override;
+    bool BuildLocalPieces(std::vector<MeshPiece>& out) override;
     Color color() const override;
     void set_color(Color c) override;
 

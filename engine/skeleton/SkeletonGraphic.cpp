@@ -33,4 +33,15 @@ bool SkeletonGraphic::BuildUIMesh(MeshData& out, const Texture*& texture) {
     return true;
 }
 
+bool SkeletonGraphic::BuildUIPieces(std::vector<MeshPiece>& out) {
+    const size_t first = out.size();
+    if (!BuildSkeletonPieces(out)) return false;
+    const Matrix4x4 toCanvas = Matrix4x4::TRS({}, {}, {meshScale, meshScale, 1});
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].transform = toCanvas * out[i].transform;
+        out[i].tint = out[i].tint * color_;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
 
     void Reflect(FieldVisitor& v) override;
     bool BuildUIMesh(MeshData& out, const Texture*& texture) override;
+    bool BuildUIPieces(std::vector<MeshPiece>& out) override;
 
 protected:
     void CopyUnreflected(const Component& original) override;

@@ -61,4 +61,12 @@ bool SkeletonInstance::BuildSkeletonMesh(MeshData& out) {
     return out.vertices.size() > before;
 }
 
+bool SkeletonInstance::BuildSkeletonPieces(std::vector<MeshPiece>& out) {
+    Skeleton* s = skeleton();
+    if (!s) return false;
+    const size_t before = out.size();
+    s->BuildPieces(out);
+    return out.size() > before;
+}
+
 }  // namespace engine

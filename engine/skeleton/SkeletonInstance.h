@@ -8,6 +8,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/MeshPiece.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
@@ -44,6 +45,8 @@ public:
     void Advance(float deltaTime);
     // Appends the shown attachments, in skeleton space; false when nothing shows.
     bool BuildSkeletonMesh(MeshData& out);
+    // The same as pieces (see Skeleton::BuildPieces); false when nothing shows.
+    bool BuildSkeletonPieces(std::vector<MeshPiece>& out);
 
 protected:
     SkeletonInstance() = default;

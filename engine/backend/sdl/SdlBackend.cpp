@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -40,6 +41,20 @@ bool ShowsOnAScreen() {
     return asked && name == asked;
 }
 
+// STORY_WINDOW_SIZE=WIDTHxHEIGHT opens the window at another size (measuring a large screen).
+void SizeFromEnvironment(int& width, int& height) {
+    const char* asked = SDL_getenv(SdlBackend::kWindowSizeVariable);
+    if (!asked) return;
+    int w = 0, h = 0;
+    if (std::sscanf(asked, "%dx%d", &w, &h) == 2 && w >= 320 && h >= 180) {
+        width = w;
+        height = h;
+        return;
+    }
+    Log::Warning("{}='{}' is not WIDTHxHEIGHT; the window opens at {}x{}", SdlBackend::kWindowSizeVariable, asked,
+                 width, height);
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -61,6 +76,7 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height)
         Log::Warning("There is no screen to show a window on (SDL fell back to '{}')", SDL_GetCurrentVideoDriver());
         return;
     }
+    SizeFromEnvironment(width, height);
     window_ = OpenWindow(title, width, height);
     if (!window_) {
         Log::Error("Cannot open the window: {}", SDL_GetError());
@@ -126,15 +142,18 @@ void SdlBackend::PollInput(Engine& engine) {
 
 void SdlBackend::Present(Engine&) {
     if (!renderer_) return;
+    const uint64_t start = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     // Where the display does not wait for its refresh, wait here, so the game
     // neither races nor spins a core.
     const uint64_t now = SDL_GetPerformanceCounter();
+    lastPresentSeconds_ = Seconds(start, now);
     if (lastPresent_ != 0) {
         const double spare = kTargetFrameSeconds - Seconds(lastPresent_, now);
         if (spare > 0.001) SDL_Delay(Uint32(spare * 1000));
     }
     lastPresent_ = SDL_GetPerformanceCounter();
+    lastPaceSeconds_ = Seconds(now, lastPresent_);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     // Longest frame the game is told about, so a stall does not make things jump.
     static constexpr double kMaxFrameSeconds = 0.1;
     static constexpr double kTargetFrameSeconds = 1.0 / 60;
+    // Set to WIDTHxHEIGHT, the window opens at that size instead.
+    static constexpr const char* kWindowSizeVariable = "STORY_WINDOW_SIZE";
 
     SdlBackend(const std::string& title, int width = 1280, int height = 720);
     ~SdlBackend() override;
@@ -37,6 +39,9 @@ public:
     void Present(Engine& engine) override;
     bool QuitRequested() const override { return quit_; }
     bool headless() const override { return false; }
+    // Of the last frame: how long showing the picture took, and the wait after it.
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
+    double lastPaceSeconds() const { return lastPaceSeconds_; }
 
     // Every event the window receives is handed to the listener: by default
     // the input layer's translator, which turns mouse, touch and keys into the
@@ -53,6 +58,8 @@ private:
     EventListener listener_;
     uint64_t lastFrame_ = 0;     // performance counter at the start of the last frame
     uint64_t lastPresent_ = 0;   // and at its present
+    double lastPresentSeconds_ = 0;
+    double lastPaceSeconds_ = 0;
     bool quit_ = false;
 };
 

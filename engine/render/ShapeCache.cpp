@@ -1,0 +1,251 @@
+#include "engine/render/ShapeCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRasterizer.h"
+
+namespace engine {
+
+namespace {
+// Transparent pixels round every texture, so edges blend off and sampling never reaches past them.
+constexpr float kPad = 1;
+
+CameraView::Affine Compose(const CameraView::Affine& p, const Matrix4x4& m) {
+    const float m00 = m.at(0, 0), m01 = m.at(0, 1), m03 = m.at(0, 3);
+    const float m10 = m.at(1, 0), m11 = m.at(1, 1), m13 = m.at(1, 3);
+    return {p.a * m00 + p.b * m10, p.a * m01 + p.b * m11, p.a * m03 + p.b * m13 + p.c,
+            p.d * m00 + p.e * m10, p.d * m01 + p.e * m11, p.d * m03 + p.e * m13 + p.f};
+}
+
+// Close enough that the texture is copied pixel for pixel.
+bool Same(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
+bool WithinStep(float kept, float wanted) {
+    return kept * wanted > 0 && std::fabs(wanted / kept - 1) <= ShapeCache::kScaleStep;
+}
+
+float Fraction(float v) { return v - std::floor(v); }
+bool SamePhase(Vector2 a, Vector2 b) {
+    auto near = [](float p, float q) { return std::fabs(Fraction(p - q + 0.5f) - 0.5f) < 1e-3f; };
+    return near(a.x, b.x) && near(a.y, b.y);
+}
+
+Vector2 Local(Vector2 texel, float sx, float sy, Vector2 origin) {
+    return {(texel.x - origin.x) / sx, (texel.y - origin.y) / sy};
+}
+
+// The whole pixels of an unturned picture (scale, origin) that `view` shows,
+// seen through `a`, within the picture's own w x h.
+SDL_Rect Shown(float scaleX, float scaleY, Vector2 origin, int w, int h, const CameraView::Affine& a,
+               const SDL_Rect& view) {
+    auto across = [](float from, float to, float scale, float shift, float at, float ownScale) {
+        const float p = scale * (from - shift) / ownScale + at, q = scale * (to - shift) / ownScale + at;
+        return std::pair{std::min(p, q), std::max(p, q)};
+    };
+    const auto [x0, x1] = across(float(view.x), float(view.x + view.w), scaleX, a.c, origin.x, a.a);
+    const auto [y0, y1] = across(float(view.y), float(view.y + view.h), scaleY, a.f, origin.y, a.e);
+    const int left = std::clamp(int(std::floor(x0)), 0, w), right = std::clamp(int(std::ceil(x1)), 0, w);
+    const int top = std::clamp(int(std::floor(y0)), 0, h), bottom = std::clamp(int(std::ceil(y1)), 0, h);
+    return {left, top, right - left, bottom - top};
+}
+}  // namespace
+
+bool ShapeCache::Covers(const Raster& r, const Wanted& wanted) {
+    if (!r.windowed) return true;
+    const SDL_Rect shown =
+        Shown(r.scaleX, r.scaleY, r.origin, r.wholeWidth, r.wholeHeight, wanted.toPixels, wanted.view);
+    return shown.x >= r.left && shown.y >= r.top && shown.x + shown.w <= r.left + r.width &&
+           shown.y + shown.h <= r.top + r.height;
+}
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    wholePixelCorners_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+size_t ShapeCache::textures() const {
+    size_t n = 0;
+    for (const auto& [mesh, picture] : pictures_) n += picture.rasters.size();
+    return n;
+}
+
+ShapeCache::Picture& ShapeCache::PictureOf(const MeshPiece& piece) {
+    Picture& p = pictures_[piece.mesh];
+    // The same address may now hold another mesh: the one it held went with its owner.
+    if (p.owner.owner_before(piece.owner) || piece.owner.owner_before(p.owner) || p.owner.expired()) {
+        for (Raster& r : p.rasters) Drop(r);
+        p.rasters.clear();
+        p.owner = piece.owner;
+        p.bounds = piece.mesh->Bounds();
+    }
+    return p;
+}
+
+ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
+    Raster* near = nullptr;
+    for (Raster& r : picture.rasters) {
+        if (r.turned != wanted.turned || !Covers(r, wanted)) continue;
+        const bool sameSize = Same(r.scaleX, wanted.scaleX) && Same(r.scaleY, wanted.scaleY);
+        if (sameSize && Same(r.opacity, wanted.opacity) && SamePhase(r.phase, wanted.phase)) return &r;
+        const bool nearSize = sameSize || (WithinStep(r.scaleX, wanted.scaleX) && WithinStep(r.scaleY, wanted.scaleY));
+        if (nearSize && WithinStep(r.opacity, wanted.opacity) && (!near || r.made > near->made)) near = &r;
+    }
+    // A scale or fade on the move keeps the near texture for a few frames; one at rest gets its own.
+    if (near && frame_ - near->made < kRefillFrames) return near;
+    return nullptr;
+}
+
+ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted) {
+    const float scaleX = wanted.scaleX, scaleY = wanted.scaleY;
+    const Rect b = picture.bounds;
+    const float x0 = std::min(b.xMin() * scaleX, b.xMax() * scaleX), x1 = std::max(b.xMin() * scaleX, b.xMax() * scaleX);
+    const float y0 = std::min(b.yMin() * scaleY, b.yMax() * scaleY), y1 = std::max(b.yMin() * scaleY, b.yMax() * scaleY);
+    // The texture's corner falls on a whole pixel of the target.
+    const Vector2 origin{kPad - x0 + Fraction(wanted.phase.x - (kPad - x0)),
+                         kPad - y0 + Fraction(wanted.phase.y - (kPad - y0))};
+    const int w = int(std::ceil(origin.x + x1 + kPad)), h = int(std::ceil(origin.y + y1 + kPad));
+    SDL_Rect window{0, 0, w, h};
+    const double viewPixels = double(wanted.view.w) * double(wanted.view.h);
+    if (w > kMaxSide || h > kMaxSide || double(w) * double(h) > kWindowedViews * viewPixels) {
+        if (wanted.turned) return nullptr;
+        const SDL_Rect shown = Shown(scaleX, scaleY, origin, w, h, wanted.toPixels, wanted.view);
+        const int left = std::max(0, shown.x - kWindowMargin), top = std::max(0, shown.y - kWindowMargin);
+        window = {left, top, std::min(w, shown.x + shown.w + kWindowMargin) - left,
+                  std::min(h, shown.y + shown.h + kWindowMargin) - top};
+    }
+    if (window.w <= 0 || window.h <= 0 || window.w > kMaxSide || window.h > kMaxSide) return nullptr;
+    Raster r;
+    r.windowed = window.w != w || window.h != h;
+    r.wholeWidth = w;
+    r.wholeHeight = h;
+    r.left = window.x;
+    r.top = window.y;
+    r.scaleX = scaleX;
+    r.scaleY = scaleY;
+    r.turned = wanted.turned;
+    r.opacity = wanted.opacity;
+    r.origin = origin;
+    r.phase = wanted.phase;
+    r.width = window.w;
+    r.height = window.h;
+    r.made = r.lastUsed = frame_;
+    Fill(piece, r);
+    return Upload(picture, r);
+}
+
+void ShapeCache::Fill(const MeshPiece& piece, const Raster& r) {
+    pixels_.assign(size_t(r.width) * size_t(r.height) * 4, 0);
+    const CameraView::Affine place{r.scaleX, 0, r.origin.x - float(r.left), 0, r.scaleY, r.origin.y - float(r.top)};
+    if (r.opacity >= 1) {
+        RasterizeMesh(*piece.mesh, place, r.width, r.height, pixels_, wholePixelCorners_);
+    } else {
+        MeshData faded = *piece.mesh;
+        for (Vertex& v : faded.vertices) v.color.a *= r.opacity;
+        RasterizeMesh(faded, place, r.width, r.height, pixels_, wholePixelCorners_);
+    }
+}
+
+ShapeCache::Raster* ShapeCache::Upload(Picture& picture, Raster r) {
+    const int w = r.width, h = r.height;
+    // Windows keep their pixels as ARGB; a texture in the same order is copied without reordering.
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::swap(pixels_[i], pixels_[i + 2]);
+    r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!r.texture) {
+        Log::Error("Cannot keep a {}x{} picture as a texture: {}", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(r.texture, nullptr, pixels_.data(), w * 4);
+    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+    bytes_ += size_t(w) * size_t(h) * 4;
+    picture.rasters.push_back(r);
+    KeepWithinBound();
+    return &picture.rasters.back();
+}
+
+ShapeCache::Outcome ShapeCache::Get(const MeshPiece& piece, float opacity, const CameraView::Affine& toPixels,
+                                    const SDL_Rect& view, Drawn& out) {
+    if (!piece.mesh || piece.mesh->indices.empty()) return Outcome::Unseen;
+    if (!piece.owner) return Outcome::TooLarge;  // nothing says when it changes: drawn as triangles
+    Picture& picture = PictureOf(piece);
+    const CameraView::Affine a = Compose(toPixels, piece.transform);
+    const Rect b = picture.bounds;
+    float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+    for (Vector2 c : {Vector2{b.xMin(), b.yMin()}, Vector2{b.xMax(), b.yMin()}, Vector2{b.xMax(), b.yMax()},
+                      Vector2{b.xMin(), b.yMax()}}) {
+        const Vector2 p = a.Apply(c);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    if (right < float(view.x) || left > float(view.x + view.w) || bottom < float(view.y) ||
+        top > float(view.y + view.h))
+        return Outcome::Unseen;
+    // Unturned, the texture takes the transform's own scales and is copied
+    // straight; turned, it is filled upright and drawn turned.
+    const float along = std::fabs(a.a) + std::fabs(a.e);
+    const bool turned = std::fabs(a.b) > 1e-4f * along || std::fabs(a.d) > 1e-4f * along;
+    const float scaleX = turned ? std::hypot(a.a, a.d) : a.a;
+    const float scaleY = turned ? -std::hypot(a.b, a.e) : a.e;
+    if (std::fabs(scaleX) < 1e-6f || std::fabs(scaleY) < 1e-6f) return Outcome::Unseen;
+    const Vector2 phase = turned ? Vector2{} : Vector2{Fraction(a.c), Fraction(a.f)};
+    const Wanted wanted{scaleX, scaleY, turned, std::clamp(opacity, 0.0f, 1.0f), phase, a, view};
+    Raster* r = Find(picture, wanted);
+    if (!r) r = Make(piece, picture, wanted);
+    if (!r) return Outcome::TooLarge;
+    r->lastUsed = frame_;
+    out.opacity = r->opacity;
+    const float x0 = float(r->left), y0 = float(r->top), x1 = x0 + float(r->width), y1 = y0 + float(r->height);
+    const std::array<Vector2, 4> texels{Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}};
+    out.texture = r->texture;
+    for (size_t i = 0; i < 4; ++i) out.corners[i] = a.Apply(Local(texels[i], r->scaleX, r->scaleY, r->origin));
+    return Outcome::Drawn;
+}
+
+void ShapeCache::Drop(Raster& r) {
+    if (r.texture) SDL_DestroyTexture(r.texture);
+    bytes_ -= size_t(r.width) * size_t(r.height) * 4;
+    r.texture = nullptr;
+}
+
+void ShapeCache::KeepWithinBound() {
+    while (bytes_ > kMemoryBound) {
+        Picture* oldestPicture = nullptr;
+        size_t oldest = 0;
+        for (auto& [mesh, picture] : pictures_)
+            for (size_t i = 0; i < picture.rasters.size(); ++i)
+                if (!oldestPicture || picture.rasters[i].lastUsed < oldestPicture->rasters[oldest].lastUsed) {
+                    oldestPicture = &picture;
+                    oldest = i;
+                }
+        // What this frame draws stays, even over the bound.
+        if (!oldestPicture || oldestPicture->rasters[oldest].lastUsed >= frame_) return;
+        Drop(oldestPicture->rasters[oldest]);
+        oldestPicture->rasters.erase(oldestPicture->rasters.begin() + long(oldest));
+    }
+}
+
+void ShapeCache::EndFrame() {
+    ++frame_;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        auto& rasters = it->second.rasters;
+        for (auto r = rasters.begin(); r != rasters.end();) {
+            if (frame_ - r->lastUsed > kKeepFrames) {
+                Drop(*r);
+                r = rasters.erase(r);
+            } else {
+                ++r;
+            }
+        }
+        it = rasters.empty() ? pictures_.erase(it) : std::next(it);
+    }
+}
+
+void ShapeCache::Clear() {
+    for (auto& [mesh, picture] : pictures_)
+        for (Raster& r : picture.rasters) Drop(r);
+    pictures_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+// Pictures that do not change (MeshPiece), kept as textures of one renderer at
+// the size they show on its target. A picture is filled again when it shows
+// at a scale more than a step away from every kept one, and, while its scale
+// keeps moving, at most every few frames; once the scale rests it gets a
+// texture of exactly that size, so a still picture is copied pixel for pixel.
+// Where it lies between two pixels is filled in too, so that a picture at
+// rest has its edges on the same pixels as its triangles; a moving one is
+// drawn at the nearest whole pixel until it is filled again.
+// Opacity is filled in the same way: each part of a half-faded picture is
+// seen through the parts over it, as when its triangles were drawn one by one.
+// A picture much larger than the view (a wide background) keeps only the part
+// around what the view shows, filled again when the view leaves it.
+// Textures nobody drew for a while go, and the whole stays within a memory bound.
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/MeshPiece.h"
+
+namespace engine {
+
+class ShapeCache {
+public:
+    // A step in scale, as a share of the kept texture's scale.
+    static constexpr float kScaleStep = 1.0f / 32;
+    // While the scale moves, a picture is filled again at most this often.
+    static constexpr int kRefillFrames = 8;
+    static constexpr int kKeepFrames = 120;
+    static constexpr size_t kMemoryBound = size_t(40) << 20;  // bytes of texture
+    static constexpr int kMaxSide = 4096;
+    // A picture of more than this many views' pixels keeps only a window round the view,
+    // reaching this far past its edges.
+    static constexpr int kWindowedViews = 2;
+    static constexpr int kWindowMargin = 256;
+
+    explicit ShapeCache(SDL_Renderer* renderer);
+    ~ShapeCache() { Clear(); }
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    struct Drawn {
+        SDL_Texture* texture = nullptr;
+        float opacity = 1;  // filled into the texture; draw it with the rest
+        // The texture's corners in target pixels: top left, top right, bottom right, bottom left.
+        std::array<Vector2, 4> corners;
+    };
+    enum class Outcome { Drawn, Unseen, TooLarge };
+    // Where and as what texture the piece shows. Unseen: nothing of it falls
+    // inside `view` (target pixels, SDL's rows). TooLarge (or with no owner):
+    // draw its triangles.
+    Outcome Get(const MeshPiece& piece, float opacity, const CameraView::Affine& toPixels, const SDL_Rect& view,
+                Drawn& out);
+
+    // Call once a frame.
+    void EndFrame();
+    void Clear();
+    size_t textures() const;
+    size_t bytes() const { return bytes_; }
+
+private:
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        float scaleX = 0, scaleY = 0;  // texture pixels per local unit (signed: mirrored pictures stay mirrored)
+        bool turned = false;           // drawn through a turn: the texture is upright
+        float opacity = 1;             // every part's alpha multiplied by it
+        Vector2 phase;                 // where the target's pixel grid falls, 0..1 (unturned only)
+        Vector2 origin;                // pixel of the local origin in the whole picture
+        int left = 0, top = 0;         // where the texture lies in the whole picture
+        int width = 0, height = 0;     // of the texture
+        bool windowed = false;         // the texture holds only part of the picture
+        int wholeWidth = 0, wholeHeight = 0;
+        int64_t made = 0, lastUsed = 0;
+    };
+    struct Picture {
+        std::weak_ptr<const void> owner;
+        Rect bounds;  // local units
+        std::vector<Raster> rasters;
+    };
+
+    Picture& PictureOf(const MeshPiece& piece);
+    struct Wanted {
+        float scaleX, scaleY;
+        bool turned;
+        float opacity;
+        Vector2 phase;
+        CameraView::Affine toPixels;  // the piece's local units to target pixels
+        SDL_Rect view;
+    };
+    Raster* Find(Picture& picture, const Wanted& wanted);
+    Raster* Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted);
+    // Fills pixels_ with the piece as `r` holds it.
+    void Fill(const MeshPiece& piece, const Raster& r);
+    // Makes pixels_ the texture of `r` and keeps it with the picture; null when it cannot be made.
+    Raster* Upload(Picture& picture, Raster r);
+    // Whether the part of the picture the view shows lies inside the texture.
+    static bool Covers(const Raster& r, const Wanted& wanted);
+    void Drop(Raster& r);
+    void KeepWithinBound();
+
+    SDL_Renderer* renderer_;
+    bool wholePixelCorners_ = false;  // the renderer puts triangle corners on whole pixels
+    std::unordered_map<const MeshData*, Picture> pictures_;
+    std::vector<uint8_t> pixels_;
+    size_t bytes_ = 0;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine
