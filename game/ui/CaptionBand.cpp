@@ -1,6 +1,9 @@
 #include "game/ui/CaptionBand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -41,6 +44,54 @@ Box InCanvas(const engine::RectTransform& rect, const engine::RectTransform& can
             (corners[2].y - area[0].y) * sy};
 }
 
+// A line cut after each sentence's closing mark ("。", "！", "？", or ".", "!", "?" before a space).
+std::vector<std::string> Sentences(const std::string& line) {
+    static const std::string kWideEnds[] = {"。", "！", "？"};
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (out.back().empty() && line[i] == ' ') continue;
+        const auto wide = std::find_if(std::begin(kWideEnds), std::end(kWideEnds),
+                                       [&](const std::string& end) { return line.compare(i, end.size(), end) == 0; });
+        if (wide != std::end(kWideEnds)) {
+            out.back() += *wide;
+            i += wide->size() - 1;
+            out.emplace_back();
+            continue;
+        }
+        out.back() += line[i];
+        const bool narrowEnd = std::string_view(".!?").find(line[i]) != std::string_view::npos;
+        if (narrowEnd && (i + 1 == line.size() || line[i + 1] == ' ')) out.emplace_back();
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+// The rows a line shows in: whole sentences together while they fit `widest`;
+// a sentence wider than that is left for the text to wrap.
+template <class Measure>
+std::vector<std::string> RowsOf(const std::string& line, float widest, const Measure& measure) {
+    std::vector<std::string> rows;
+    for (const std::string& sentence : Sentences(line)) {
+        // English sentences are joined by a space, Chinese ones (ending in a wide mark) by nothing.
+        const bool spaced = static_cast<unsigned char>(sentence.back()) < 0x80;
+        const std::string joined = rows.empty() ? sentence : rows.back() + (spaced ? " " : "") + sentence;
+        if (!rows.empty() && measure(joined) <= widest)
+            rows.back() = joined;
+        else
+            rows.push_back(sentence);
+    }
+    return rows;
+}
+
+// The width a row of `wide` units wraps in evenly within `widest`, so that no
+// word is left alone on the last row (a little over the even share, for where
+// the words break).
+float BalancedWidth(float wide, float widest) {
+    if (wide <= widest) return wide;
+    const float rows = std::ceil(wide / widest);
+    return std::min(widest, wide / rows + 1.5f * CaptionBand::kFontSize);
+}
+
 bool CaptionsOn() {
     SettingCon* settings = SettingCon::init();
     return !settings || settings->captions() != 0;
@@ -59,8 +110,8 @@ void CaptionBand::Follow(int id, int serialId) {
 
 std::string CaptionBand::Shown() {
     CaptionBand* band = s_band.get();
-    if (!band || !band->panel_ || !band->text_ || !band->panel_->gameObject()->activeSelf()) return {};
-    return band->text_->text;
+    if (!band || !band->panel_ || !band->panel_->gameObject()->activeSelf()) return {};
+    return band->shownWords_;
 }
 
 CaptionBand* CaptionBand::InWorld(engine::World& world) {
@@ -129,16 +180,32 @@ void CaptionBand::Refresh() {
         panel->SetActive(false);
         return;
     }
-    if (words != text_->text || !panel->activeSelf()) {  // measuring text is dear: only for new words
-        const engine::Vector2 screen = gameObject()->GetComponent<engine::Canvas>()->size();
-        text_->text = words;
-        const float width = std::min(text_->preferredWidth() + 2 * kPadding, screen.x * kMaxWidthShare);
-        panel_->sizeDelta = {width, 0};  // the wrapped height follows from the width
-        panel_->sizeDelta = {width, text_->preferredHeight() + 2 * kPadding};
-    }
+    if (words != shownWords_ || !panel->activeSelf()) Layout(words);  // measuring text is dear: only new words
     // Buttons come and go while a line sounds, so the band finds its place every frame.
     panel_->anchoredPosition = {0, LowestFreeY(panel_->sizeDelta.x, panel_->sizeDelta.y)};
     panel->SetActive(true);
+}
+
+void CaptionBand::Layout(const std::string& words) {
+    const float widest = gameObject()->GetComponent<engine::Canvas>()->size().x * kMaxWidthShare - 2 * kPadding;
+    const auto measure = [this](const std::string& row) {
+        text_->text = row;
+        return text_->preferredWidth();
+    };
+    std::string shown;
+    float width = 0;
+    std::stringstream lines(words);
+    for (std::string line; std::getline(lines, line);)
+        for (const std::string& row : RowsOf(line, widest, measure)) {
+            shown += (shown.empty() ? "" : "\n") + row;
+            width = std::max(width, BalancedWidth(measure(row), widest));
+        }
+    text_->text = shown;
+    shownWords_ = words;
+    // Half a letter to spare: a row measured to the unit can still wrap its last word.
+    width = std::min(width + 0.5f * kFontSize, widest) + 2 * kPadding;
+    panel_->sizeDelta = {width, 0};  // the wrapped height follows from the width
+    panel_->sizeDelta = {width, text_->preferredHeight() + 2 * kPadding};
 }
 
 // The lowest place for the band, from the screen's bottom, that leaves every usable button uncovered.

@@ -38,7 +38,8 @@ public:
     // Follows plot sound `id`, played as `serialId` (0: it did not play): its
     // words show and its speaker talks until the sound no longer plays.
     static void Follow(int id, int serialId);
-    // The words on screen now, empty while the band is hidden.
+    // The words on screen now, as their lines give them (the band may set them
+    // in rows of its own), one line under the other; empty while the band is hidden.
     static std::string Shown();
 
 protected:
@@ -55,12 +56,15 @@ private:
     void Build(engine::World& world);
     void DropSilent();
     void Refresh();
+    // Sets the words in rows that break between sentences where they can, and sizes the band around them.
+    void Layout(const std::string& words);
     float LowestFreeY(float width, float height) const;
 
     std::vector<Sounding> sounding_;
     std::set<std::string> speaking_;
     engine::WeakRef<engine::RectTransform> panel_;
     engine::WeakRef<engine::Text> text_;
+    std::string shownWords_;  // as the lines gave them, before they were set in rows
     static inline engine::WeakRef<CaptionBand> s_band;
 };
 

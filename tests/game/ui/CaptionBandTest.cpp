@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Text.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "framework/sound/SoundManager.h"
@@ -90,6 +91,22 @@ TEST_F(CaptionBandTest, LinesThatSoundTogetherShowTogetherAndEachGoesWithItsOwnE
     const int longer = SecondsOf(kCurtainNarrator) > SecondsOf(kCurtainBao) ? kCurtainNarrator : kCurtainBao;
     StepFor(shorter + 0.1);
     EXPECT_EQ(CaptionBand::Shown(), Words(longer, "en"));
+}
+
+TEST_F(CaptionBandTest, ALongLineBreaksBetweenItsSentencesRatherThanInsideAWord) {
+    constexpr int kTheFriends = 1017;  // two sentences, too wide for one row in either language
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh-CN", "这是包包、羊羊和熊熊，三个好朋友！\n今天，他们要去好远好远的地方旅行！"},
+        {"en-US", "\nToday they are planning a great big trip!"}};
+    for (const auto& [locale, rows] : cases) {
+        SCOPED_TRACE(locale);
+        BootToLogo(locale);
+        Game::GameSound::PlayPlot(kTheFriends);
+        engine::GameObject* words = app().engine().world().Find(std::string(CaptionBand::kObjectName) + "/Band/Words");
+        ASSERT_NE(words, nullptr);
+        const std::string& drawn = words->GetComponent<engine::Text>()->text;
+        EXPECT_TRUE(drawn.ends_with(rows)) << drawn;
+    }
 }
 
 TEST_F(CaptionBandTest, WithCaptionsOffNothingShowsButTheLineStillPlays) {
