@@ -73,6 +73,14 @@ class Cache(unittest.TestCase):
                    voicegen.cache_key("Hello!", voice, 2, "new code")]
         self.assertNotIn(key, changed)
 
+    def test_spoken_files_no_line_uses_any_more_are_forgotten(self):
+        with tempfile.TemporaryDirectory() as cache:
+            kept, old = os.path.join(cache, "kept.ogg"), os.path.join(cache, "old.ogg")
+            for path in (kept, old):
+                open(path, "wb").close()
+            voicegen.prune(cache, {kept})
+            self.assertEqual(os.listdir(cache), ["kept.ogg"])
+
 
 @unittest.skipUnless(shutil.which("espeak-ng") and shutil.which("sox"), "needs espeak-ng and sox")
 class Speaking(unittest.TestCase):

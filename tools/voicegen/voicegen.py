@@ -49,10 +49,23 @@ def same_bytes(a, b):
         return fa.read() == fb.read()
 
 
+def cached_file(job, cache_dir, code):
+    _, _, text, voice, seconds, _ = job
+    return os.path.join(cache_dir, cache_key(text, voice, seconds, code) + ".ogg")
+
+
+def prune(cache_dir, kept):
+    """Forgets spoken files that no line of this build uses any more."""
+    for name in os.listdir(cache_dir):
+        path = os.path.join(cache_dir, name)
+        if path not in kept:
+            os.remove(path)
+
+
 def make(job, cache_dir, code):
     """Speaks one job unless the cache has it; returns a note for the log, or None."""
     line_id, lang, text, voice, seconds, target = job
-    cached = os.path.join(cache_dir, cache_key(text, voice, seconds, code) + ".ogg")
+    cached = cached_file(job, cache_dir, code)
     note = None
     if not os.path.exists(cached):
         partial = cached + ".part.ogg"
@@ -100,7 +113,10 @@ def main():
                 continue
             if note:
                 print(f"voicegen: {note}")
-    return 1 if failed else 0
+    if failed:
+        return 1
+    prune(args.cache, {cached_file(job, args.cache, code) for job in jobs})
+    return 0
 
 
 if __name__ == "__main__":
