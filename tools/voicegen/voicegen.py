@@ -88,6 +88,7 @@ def main():
     parser.add_argument("--out", required=True, help="the PlotSounds folder; a folder per language below it")
     parser.add_argument("--cache", required=True, help="where spoken files are kept between builds")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--verbose", action="store_true", help="say the length and tempo of every line spoken")
     args = parser.parse_args()
 
     with open(args.voices, encoding="utf-8") as f:
@@ -103,7 +104,7 @@ def main():
     # Each job waits on espeak-ng and sox, so threads are enough to keep every core busy.
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [(job, pool.submit(make, job, args.cache, code)) for job in jobs]
-        failed = 0
+        failed = spoken = 0
         for job, future in futures:
             try:
                 note = future.result()
@@ -111,8 +112,11 @@ def main():
                 failed += 1
                 print(f"voicegen: line {job[0]} ({job[1]}): {e}", file=sys.stderr)
                 continue
-            if note:
+            spoken += note is not None
+            if note and (args.verbose or "shorten" in note):
                 print(f"voicegen: {note}")
+    if spoken:
+        print(f"voicegen: spoke {spoken} of {len(jobs)} files; the others were spoken before")
     if failed:
         return 1
     prune(args.cache, {cached_file(job, args.cache, code) for job in jobs})
