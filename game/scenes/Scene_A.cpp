@@ -29,7 +29,6 @@ namespace {
 namespace Events = Constant::AdjestEvent;
 
 constexpr const char* kSkin = "duifu";
-constexpr const char* kOpeningSound = "Mainflow_01";
 constexpr float kPlotCameraSize = 1.7f;
 constexpr float kFlashSeconds = 1;
 // The first picture of plot 7_1 grows from half its size as it fades in; the second only fades in.
@@ -200,7 +199,7 @@ engine::Sequence Scene_A::IE_Plot_1() {
     SetTimeScale(Record(kFriendsHouse), 1);
     SetCamera({-6.9f, 0.5f}, kPlotCameraSize, 0, 0);
     StartSequence(IE_Plot_1_01());
-    GameSound::PlayFile(kOpeningSound);
+    GameSound::PlayFile("Mainflow_01");
     if (AniData* house = Record(kFriendsHouse)) house->play_ani("touch3", false);
     co_await engine::Wait(4);
     if (Mask)
