@@ -92,12 +92,15 @@ void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const Camera
     Queue(scratch_.data(), scratch_.size(), mesh.indices.data(), mesh.indices.size(), texture, opaque);
 }
 
-void GeometryBatch::AddTexture(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint) {
+void GeometryBatch::AddTexture(SDL_Texture* texture, const SDL_FRect& part, const std::array<Vector2, 4>& corners,
+                               Color tint, bool opaque) {
     const SDL_Color c = Bytes(tint);
     if (c.a == 0) return;
-    constexpr float kUV[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const float u0 = part.x, v0 = part.y, u1 = part.x + part.w, v1 = part.y + part.h;
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     Quad q;
-    for (size_t i = 0; i < 4; ++i) q.corners[i] = {{corners[i].x, corners[i].y}, c, {kUV[i][0], kUV[i][1]}};
+    q.opaque = opaque && c.a == 255;
+    for (size_t i = 0; i < 4; ++i) q.corners[i] = {{corners[i].x, corners[i].y}, c, {uv[i][0], uv[i][1]}};
     if (!Seen(q.corners.data(), 4) || DrawUpright(q, texture)) return;
     AddTurned(texture, q);
 }
@@ -178,12 +181,14 @@ void GeometryBatch::CopyRect(SDL_Texture* texture, const Quad& quad, const SDL_F
     const SDL_Color c = quad.corners[0].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    if (quad.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
     const int failed = flip ? SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, SDL_RendererFlip(flip))
                             : SDL_RenderCopy(renderer_, texture, &source, &target);
     if (failed != 0) Log::Error("Copying a texture failed: {}", SDL_GetError());
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (quad.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
 }
 

@@ -26,8 +26,11 @@ public:
     void SetView(const SDL_Rect& view) { view_ = view; }
     // `toPixels` takes world points to target pixels; `texture` may be null.
     void Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels);
-    // A whole texture with its corners (top left, top right, bottom right, bottom left) at these pixels.
-    void AddTexture(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint);
+    // A part of a texture (texture coordinates, SDL's rows) with its corners
+    // (top left, top right, bottom right, bottom left) at these pixels. An
+    // opaque part is copied unblended where it stays upright and untinted by alpha.
+    void AddTexture(SDL_Texture* texture, const SDL_FRect& part, const std::array<Vector2, 4>& corners, Color tint,
+                    bool opaque);
     void Flush();
 
     int drawCalls() const { return drawCalls_; }
@@ -39,6 +42,7 @@ public:
 private:
     struct Quad {
         std::array<SDL_Vertex, 4> corners;
+        bool opaque = false;  // a textured quad whose texels are all opaque
     };
     // The longest side of a cell a turned texture is drawn in, in pixels.
     static constexpr float kTurnedCell = 96;

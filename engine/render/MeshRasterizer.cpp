@@ -36,13 +36,16 @@ struct Edge {
 };
 
 void Blend(uint8_t* dst, const std::array<float, 4>& src) {
+    if (src[3] <= 0) return;
+    if (src[3] >= 255 || dst[3] == 0) {
+        for (int i = 0; i < 4; ++i) dst[i] = uint8_t(src[i] + 0.5f);
+        return;
+    }
     const float sa = src[3] / 255.0f;
-    if (sa <= 0) return;
-    const float da = dst[3] / 255.0f;
-    const float keep = da * (1 - sa);
+    const float keep = dst[3] / 255.0f * (1 - sa);
     const float outA = sa + keep;
-    for (int i = 0; i < 3; ++i) dst[i] = uint8_t(std::lround((src[i] * sa + dst[i] * keep) / outA));
-    dst[3] = uint8_t(std::lround(outA * 255.0f));
+    for (int i = 0; i < 3; ++i) dst[i] = uint8_t((src[i] * sa + dst[i] * keep) / outA + 0.5f);
+    dst[3] = uint8_t(outA * 255.0f + 0.5f);
 }
 
 // The columns of row `py` whose centres may lie inside all three edges (one more each side).
@@ -91,7 +94,7 @@ void FillTriangle(Corner a, Corner b, Corner c, int width, int height, std::vect
             }
             const float l0 = float(w0) / float(area), l1 = float(w1) / float(area), l2 = float(w2) / float(area);
             std::array<float, 4> mixed;
-            for (int i = 0; i < 4; ++i) mixed[i] = std::round(a.rgba[i] * l0 + b.rgba[i] * l1 + c.rgba[i] * l2);
+            for (int i = 0; i < 4; ++i) mixed[i] = std::floor(a.rgba[i] * l0 + b.rgba[i] * l1 + c.rgba[i] * l2 + 0.5f);
             Blend(row + size_t(px) * 4, mixed);
         }
     }

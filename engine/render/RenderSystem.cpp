@@ -100,7 +100,7 @@ void RenderSystem::EnsureScreen() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!r) Log::Error("Cannot make the off-screen picture {}x{}: {}", Screen::width(), Screen::height(), SDL_GetError());
     Attach(r);
@@ -330,7 +330,8 @@ void RenderSystem::DrawPieces(const Material& material, Color tint, const Camera
         ShapeCache::Drawn drawn;
         switch (shapes_->Get(piece, color.a, toPixels, view_, drawn)) {
             case ShapeCache::Outcome::Drawn:
-                batch_->AddTexture(drawn.texture, drawn.corners, {color.r, color.g, color.b, color.a / drawn.opacity});
+                batch_->AddTexture(drawn.texture, drawn.part, drawn.corners,
+                                   {color.r, color.g, color.b, color.a / drawn.opacity}, drawn.opaque);
                 break;
             case ShapeCache::Outcome::Unseen: break;
             case ShapeCache::Outcome::TooLarge: {

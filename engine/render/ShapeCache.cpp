@@ -19,6 +19,24 @@ CameraView::Affine Compose(const CameraView::Affine& p, const Matrix4x4& m) {
             p.d * m00 + p.e * m10, p.d * m01 + p.e * m11, p.d * m03 + p.e * m13 + p.f};
 }
 
+// The rectangle of texels that holds everything drawn, when every texel in it
+// is opaque (a background); empty otherwise.
+SDL_Rect OpaqueBox(const std::vector<uint8_t>& rgba, int w, int h) {
+    int left = w, top = h, right = -1, bottom = -1;
+    size_t drawn = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t alpha = rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3];
+            if (alpha == 0) continue;
+            if (alpha != 255) return {};
+            ++drawn;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (drawn == 0 || drawn != size_t(right - left + 1) * size_t(bottom - top + 1)) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // Close enough that the texture is copied pixel for pixel.
 bool Same(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
 bool WithinStep(float kept, float wanted) {
@@ -82,7 +100,18 @@ ShapeCache::Picture& ShapeCache::PictureOf(const MeshPiece& piece) {
     return p;
 }
 
+bool ShapeCache::Resting(Picture& p, const Wanted& wanted) {
+    const bool same = Same(p.scaleX, wanted.scaleX) && Same(p.scaleY, wanted.scaleY) &&
+                      Same(p.opacity, wanted.opacity) && SamePhase(p.phase, wanted.phase);
+    if (!same) {
+        p.scaleX = wanted.scaleX, p.scaleY = wanted.scaleY, p.opacity = wanted.opacity, p.phase = wanted.phase;
+        p.restingSince = frame_;
+    }
+    return frame_ - p.restingSince >= kRestFrames;
+}
+
 ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
+    const bool resting = Resting(picture, wanted);
     Raster* near = nullptr;
     for (Raster& r : picture.rasters) {
         if (r.turned != wanted.turned || !Covers(r, wanted)) continue;
@@ -91,9 +120,8 @@ ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
         const bool nearSize = sameSize || (WithinStep(r.scaleX, wanted.scaleX) && WithinStep(r.scaleY, wanted.scaleY));
         if (nearSize && WithinStep(r.opacity, wanted.opacity) && (!near || r.made > near->made)) near = &r;
     }
-    // A scale or fade on the move keeps the near texture for a few frames; one at rest gets its own.
-    if (near && frame_ - near->made < kRefillFrames) return near;
-    return nullptr;
+    // A scale or fade on the move keeps the near texture; one at rest gets its own.
+    return resting ? nullptr : near;
 }
 
 ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted) {
@@ -148,6 +176,7 @@ void ShapeCache::Fill(const MeshPiece& piece, const Raster& r) {
 
 ShapeCache::Raster* ShapeCache::Upload(Picture& picture, Raster r) {
     const int w = r.width, h = r.height;
+    r.opaque = OpaqueBox(pixels_, w, h);
     // Windows keep their pixels as ARGB; a texture in the same order is copied without reordering.
     for (size_t i = 0; i < pixels_.size(); i += 4) std::swap(pixels_[i], pixels_[i + 2]);
     r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -195,7 +224,13 @@ ShapeCache::Outcome ShapeCache::Get(const MeshPiece& piece, float opacity, const
     if (!r) return Outcome::TooLarge;
     r->lastUsed = frame_;
     out.opacity = r->opacity;
-    const float x0 = float(r->left), y0 = float(r->top), x1 = x0 + float(r->width), y1 = y0 + float(r->height);
+    // An opaque picture is drawn as its opaque part alone, so that it can be copied unblended.
+    const SDL_Rect part = r->opaque.w > 0 ? r->opaque : SDL_Rect{0, 0, r->width, r->height};
+    out.opaque = r->opaque.w > 0;
+    out.part = {float(part.x) / float(r->width), float(part.y) / float(r->height), float(part.w) / float(r->width),
+                float(part.h) / float(r->height)};
+    const float x0 = float(r->left + part.x), y0 = float(r->top + part.y);
+    const float x1 = x0 + float(part.w), y1 = y0 + float(part.h);
     const std::array<Vector2, 4> texels{Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}};
     out.texture = r->texture;
     for (size_t i = 0; i < 4; ++i) out.corners[i] = a.Apply(Local(texels[i], r->scaleX, r->scaleY, r->origin));

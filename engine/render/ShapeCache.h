@@ -1,9 +1,9 @@
 #pragma once
 // Pictures that do not change (MeshPiece), kept as textures of one renderer at
 // the size they show on its target. A picture is filled again when it shows
-// at a scale more than a step away from every kept one, and, while its scale
-// keeps moving, at most every few frames; once the scale rests it gets a
-// texture of exactly that size, so a still picture is copied pixel for pixel.
+// at a scale more than a step away from every kept one; once the scale has
+// rested for a few frames it gets a texture of exactly that size, so a still
+// picture is copied pixel for pixel.
 // Where it lies between two pixels is filled in too, so that a picture at
 // rest has its edges on the same pixels as its triangles; a moving one is
 // drawn at the nearest whole pixel until it is filled again.
@@ -30,8 +30,8 @@ class ShapeCache {
 public:
     // A step in scale, as a share of the kept texture's scale.
     static constexpr float kScaleStep = 1.0f / 32;
-    // While the scale moves, a picture is filled again at most this often.
-    static constexpr int kRefillFrames = 8;
+    // Frames a picture shows the same way before it is filled exactly so.
+    static constexpr int kRestFrames = 8;
     static constexpr int kKeepFrames = 120;
     static constexpr size_t kMemoryBound = size_t(40) << 20;  // bytes of texture
     static constexpr int kMaxSide = 4096;
@@ -48,6 +48,10 @@ public:
     struct Drawn {
         SDL_Texture* texture = nullptr;
         float opacity = 1;  // filled into the texture; draw it with the rest
+        // The part of the texture to draw (texture coordinates, SDL's rows), and
+        // whether every pixel of it is opaque: then it needs no blending.
+        SDL_FRect part{0, 0, 1, 1};
+        bool opaque = false;
         // The texture's corners in target pixels: top left, top right, bottom right, bottom left.
         std::array<Vector2, 4> corners;
     };
@@ -76,12 +80,17 @@ private:
         int width = 0, height = 0;     // of the texture
         bool windowed = false;         // the texture holds only part of the picture
         int wholeWidth = 0, wholeHeight = 0;
+        SDL_Rect opaque{};             // texels all opaque, with nothing drawn outside; empty when none
         int64_t made = 0, lastUsed = 0;
     };
     struct Picture {
         std::weak_ptr<const void> owner;
         Rect bounds;  // local units
         std::vector<Raster> rasters;
+        // How it was last asked for, and since when the same way.
+        float scaleX = 0, scaleY = 0, opacity = 0;
+        Vector2 phase;
+        int64_t restingSince = 0;
     };
 
     Picture& PictureOf(const MeshPiece& piece);
@@ -93,6 +102,8 @@ private:
         CameraView::Affine toPixels;  // the piece's local units to target pixels
         SDL_Rect view;
     };
+    // Whether the picture has been asked for this way for kRestFrames frames.
+    bool Resting(Picture& picture, const Wanted& wanted);
     Raster* Find(Picture& picture, const Wanted& wanted);
     Raster* Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted);
     // Fills pixels_ with the piece as `r` holds it.

@@ -15,10 +15,19 @@ namespace engine {
 namespace {
 double Seconds(uint64_t from, uint64_t to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
 
-// Shapes are drawn as triangles; four samples a pixel smooth their edges
-// where the display offers it.
+// Every shape reaches the screen as a texture copy, which SDL's software
+// renderer does well; it starts sooner and lighter than one that loads a GL
+// driver. SDL_RENDER_DRIVER still chooses another.
+bool DrawsInSoftware() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !asked || std::string_view(asked) == "software";
+}
+
+// A software renderer needs no GL window; another gets four samples a pixel where the display offers them.
 SDL_Window* OpenWindow(const std::string& title, int width, int height) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (DrawsInSoftware())
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -56,6 +65,7 @@ void SizeFromEnvironment(int& width, int& height) {
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    if (DrawsInSoftware()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (r) return r;

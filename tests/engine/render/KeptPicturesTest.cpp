@@ -107,7 +107,7 @@ TEST_F(KeptPictures, AUIImageLooksAsItsTrianglesDid) {
 
 TEST_F(KeptPictures, AreMadeAgainOnlyWhenTheirSizeOrFadeMoves) {
     SpriteRenderer* sr = Place({"prop", {0, 0, 0}, 0, {1, 1, 1}, Color::white()}, Busy());
-    for (int i = 0; i < ShapeCache::kRefillFrames - 1; ++i) {
+    for (int i = 0; i < ShapeCache::kRestFrames - 1; ++i) {
         sr->transform()->SetPosition({float(i) * 0.3f, 0, 0});
         sr->set_color({1, 1 - 0.05f * float(i), 1, 1});
         FrameDrawn(true);
@@ -121,14 +121,16 @@ TEST_F(KeptPictures, AreMadeAgainOnlyWhenTheirSizeOrFadeMoves) {
     FrameDrawn(true);
     EXPECT_EQ(Kept(), 3u) << "so does a fade, whose parts show through each other";
 
-    // A scale that grows a little every frame is filled again only every few frames.
-    const int frames = 4 * ShapeCache::kRefillFrames;
-    for (int i = 0; i < frames; ++i) {
-        const float s = 1.5f + 0.001f * float(i + 1);
+    // A scale that grows a little every frame is filled again only when a step away;
+    // once it rests, it gets a texture of its own size.
+    for (int i = 0; i < 30; ++i) {
+        const float s = 1.5f + 0.002f * float(i + 1);
         sr->transform()->SetLocalScale({s, s, 1});
         FrameDrawn(true);
     }
-    EXPECT_LE(Kept(), 3u + size_t(frames / ShapeCache::kRefillFrames) + 1);
+    EXPECT_EQ(Kept(), 4u) << "one fill on the way to four percent larger";
+    for (int i = 0; i <= ShapeCache::kRestFrames; ++i) FrameDrawn(true);
+    EXPECT_EQ(Kept(), 5u) << "and one at rest";
 }
 
 TEST_F(KeptPictures, OutOfViewCostNothingAndUnusedOnesGo) {
