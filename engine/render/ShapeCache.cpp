@@ -113,14 +113,21 @@ bool ShapeCache::Resting(Picture& p, const Wanted& wanted) {
 ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
     const bool resting = Resting(picture, wanted);
     Raster* near = nullptr;
+    Raster* shifted = nullptr;  // the same but for where it falls between pixels
     for (Raster& r : picture.rasters) {
         if (r.turned != wanted.turned || !Covers(r, wanted)) continue;
         const bool sameSize = Same(r.scaleX, wanted.scaleX) && Same(r.scaleY, wanted.scaleY);
-        if (sameSize && Same(r.opacity, wanted.opacity) && SamePhase(r.phase, wanted.phase)) return &r;
+        if (sameSize && Same(r.opacity, wanted.opacity)) {
+            if (SamePhase(r.phase, wanted.phase)) return &r;
+            shifted = &r;
+        }
         const bool nearSize = sameSize || (WithinStep(r.scaleX, wanted.scaleX) && WithinStep(r.scaleY, wanted.scaleY));
         if (nearSize && WithinStep(r.opacity, wanted.opacity) && (!near || r.made > near->made)) near = &r;
     }
-    // A scale or fade on the move keeps the near texture; one at rest gets its own.
+    // A scale or fade on the move keeps the near texture; one at rest gets its
+    // own, except that a large picture only shifted by part of a pixel is not
+    // worth filling again.
+    if (shifted && size_t(shifted->width) * size_t(shifted->height) > kRefillShiftedPixels) return shifted;
     return resting ? nullptr : near;
 }
 
@@ -185,6 +192,7 @@ ShapeCache::Raster* ShapeCache::Upload(Picture& picture, Raster r) {
         return nullptr;
     }
     SDL_UpdateTexture(r.texture, nullptr, pixels_.data(), w * 4);
+    if (pixels_.capacity() > kKeptFillBytes) std::vector<uint8_t>().swap(pixels_);
     SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
     bytes_ += size_t(w) * size_t(h) * 4;

@@ -39,6 +39,10 @@ public:
     // reaching this far past its edges.
     static constexpr int kWindowedViews = 2;
     static constexpr int kWindowMargin = 256;
+    // A picture of more pixels than this is not filled again to move it by part of a pixel.
+    static constexpr size_t kRefillShiftedPixels = 256 * 256;
+    // The fill buffer is kept between fills up to this size.
+    static constexpr size_t kKeptFillBytes = size_t(4) << 20;
 
     explicit ShapeCache(SDL_Renderer* renderer);
     ~ShapeCache() { Clear(); }
