@@ -10,6 +10,7 @@
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerEventHandlers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 EventSystem* EventSystem::current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<EventSystem>() : nullptr;
 }
+
+float EventSystem::TapSlopPixels() { return Screen::PhysicalPixels(kTapSlopMillimetres, kTapSlopScreenShare); }
 
 EventSystem::Targets EventSystem::TargetsOf(World& world) {
     return {world.FindObjectsOfType<BaseRaycaster>(), UIRaycastTargets::Of(world)};
@@ -117,20 +120,24 @@ void EventSystem::ProcessPointerEvent(const InputEvent& e) {
     const std::vector<RaycastResult> hits = RaycastAll(data);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
+    const float slop = TapSlopPixels();
+    if (p.down && (data.position - data.pressPosition).sqrMagnitude() > slop * slop) p.beyondSlop = true;
 
     switch (e.kind) {
         case InputEvent::Kind::PointerDown:
             p.down = true;
+            p.beyondSlop = false;
             UpdateHover(data, hit);
             Press(data);
             break;
         case InputEvent::Kind::PointerMove:
             if (isMouse || p.down) UpdateHover(data, hit);
-            if (p.down) Drag(data);
+            if (p.down) Drag(p);
             break;
         case InputEvent::Kind::PointerUp:
             if (!p.down) return;
             p.down = false;
+            if (p.beyondSlop && data.dragging) data.eligibleForClick = false;
             Release(data);
             if (isMouse) {
                 UpdateHover(data, data.pointerCurrentRaycast.gameObject.get());
@@ -169,7 +176,8 @@ void EventSystem::Press(PointerEventData& data) {
         [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void EventSystem::Drag(PointerEventData& data) {
+void EventSystem::Drag(Pointer& p) {
+    PointerEventData& data = p.data;
     if (!data.pointerDrag) return;
     if (!data.dragging) {
         const float threshold = float(pixelDragThreshold);
@@ -178,10 +186,11 @@ void EventSystem::Drag(PointerEventData& data) {
         ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(), "begin drag",
                                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
-        data.eligibleForClick = false;
     }
-    // The press handler, when it is not the dragger, lets go once the drag starts.
-    if (data.pointerPress && data.pointerPress != data.pointerDrag) {
+    // Once the drag leaves the slop it is no tap, and a press handler that is
+    // not the dragger lets go.
+    if (p.beyondSlop) data.eligibleForClick = false;
+    if (p.beyondSlop && data.pointerPress && data.pointerPress != data.pointerDrag) {
         ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), "pointer up",
                                                   [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.pointerPress = nullptr;

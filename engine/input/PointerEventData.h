@@ -32,7 +32,7 @@ public:
     WeakRef<GameObject> pointerDrag;      // the object that drags (or would once it moves)
     std::vector<WeakRef<GameObject>> hovered;  // the entered objects, the hit one and its parents
 
-    bool eligibleForClick = false;  // pressed, not dragged yet
+    bool eligibleForClick = false;  // pressed, not dragged beyond the tap slop
     bool dragging = false;
     bool useDragThreshold = true;   // a handler may clear it in OnInitializePotentialDrag
     int clickCount = 0;             // taps in quick succession on the same object

@@ -125,6 +125,9 @@ double SdlBackend::NextFrameDelta() {
 void SdlBackend::UpdateScreenSize() {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) Screen::SetSize(w, h);
+    // A display that does not tell its density leaves the taps measured by the screen's height.
+    float dpi = 0;
+    if (window_ && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
 }
 
 void SdlBackend::OnWindowEvent(const SDL_Event& e) {

@@ -18,13 +18,17 @@ TEST_F(PointerEvents, TapSendsPressReleaseAndClickInOrder) {
         << "the mouse stays over the object after the release";
 }
 
-TEST_F(PointerEvents, ClickOrDragDependsOnTheThreshold) {
+// The drag threshold decides whether a drag begins; the tap slop (20 pixels
+// on this 720-line screen of unknown density) whether the release is a click.
+TEST_F(PointerEvents, ClickOrDragDependsOnTheThresholdAndTheSlop) {
     struct Case {
         int threshold;
         float moveBy;
         bool click;
+        bool drag;
     };
-    const Case cases[] = {{10, 0, true}, {10, 9.9f, true}, {10, 10, false}, {10, 30, false}, {50, 30, true}, {0, 0.5f, false}};
+    const Case cases[] = {{10, 0, true, false},  {10, 9.9f, true, false}, {10, 10, true, true},
+                          {10, 30, false, true}, {50, 30, true, false},   {0, 0.5f, true, true}};
     LogAll(WorldBox("a", {0, 0, 0}, {5, 5}));
     for (const Case& c : cases) {
         events->pixelDragThreshold = c.threshold;
@@ -33,7 +37,7 @@ TEST_F(PointerEvents, ClickOrDragDependsOnTheThreshold) {
         const bool clicked = std::count(log.begin(), log.end(), "a click") == 1;
         const bool dragged = std::count(log.begin(), log.end(), "a begin drag") == 1;
         EXPECT_EQ(clicked, c.click) << "threshold " << c.threshold << ", moved " << c.moveBy;
-        EXPECT_EQ(dragged, !c.click) << "threshold " << c.threshold << ", moved " << c.moveBy;
+        EXPECT_EQ(dragged, c.drag) << "threshold " << c.threshold << ", moved " << c.moveBy;
     }
 }
 

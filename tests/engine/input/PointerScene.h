@@ -100,6 +100,7 @@ protected:
     PointerScene() {
         Log::SetConsole(false);
         Screen::SetSize(1280, 720);
+        Screen::SetDpi(0);  // the tap slop by the screen's height
         input = engine.AddSystem<InputSystem>();
         events = engine.AddSystem<EventSystem>();
         GameObject* cam = world().CreateGameObject("Main Camera");

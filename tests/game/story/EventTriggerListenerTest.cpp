@@ -6,6 +6,7 @@
 
 #include "engine/input/ExecuteEvents.h"
 #include "game/story/EventTriggerListener.h"
+#include "game/story/UIDragEventTrigger.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/game/story/StoryUIScene.h"
 
@@ -13,6 +14,7 @@ namespace story_test {
 namespace {
 
 using Game::EventTriggerListener;
+using Game::UIDragEventTrigger;
 using Log = std::vector<std::string>;
 
 // Wires every handler of `l` to write "<event> <object>" into `log`.
@@ -68,6 +70,34 @@ TEST(EventTriggerListener, PointerEventsReachTheirHandlersWithTheObject) {
     log.clear();
     scene.DragAlong({{800, 360}, {800, 360}});
     EXPECT_EQ(log, (Log{"enter slot", "down slot", "init drag slot", "up slot", "click slot", "exit slot"}));
+}
+
+// Scene objects take their taps through the listener, which also listens for
+// drags: a finger that wobbles a little still taps them, a real drag does not.
+TEST(EventTriggerListener, AWobblingTapStillReachesTheClickHandler) {
+    StoryUIScene scene;
+    Log log;
+    LogEverything(*EventTriggerListener::GetListener(scene.Box("prop", {400, 360})), log);
+    scene.DragAlong({{400, 360}, {408, 365}, {412, 360}});
+    EXPECT_EQ(log, (Log{"enter prop", "down prop", "init drag prop", "begin drag prop", "drag prop", "up prop",
+                        "click prop", "end drag prop", "exit prop"}));
+}
+
+// A shape character or a puzzle arrow: dragged through UIDragEventTrigger,
+// tapped through the listener; carried to its door it is dragged, not tapped.
+TEST(EventTriggerListener, ACharacterCarriedAcrossTheScreenIsDraggedNotTapped) {
+    StoryUIScene scene;
+    GameObject* shape = scene.Box("shape", {400, 360});
+    int taps = 0;
+    EventTriggerListener::GetListener(shape)->onPointerClick += [&taps](GameObject*, PointerEventData&) { ++taps; };
+    Log drags;
+    auto note = [&drags](const char* what) { return [&drags, what](PointerEventData*) { drags.push_back(what); }; };
+    UIDragEventTrigger::OnBeginDrag(shape, note("begin"));
+    UIDragEventTrigger::OnDrag(shape, note("drag"));
+    UIDragEventTrigger::OnEndDrag(shape, note("end"));
+    scene.DragAlong({{400, 360}, {420, 362}, {600, 380}, {800, 360}});
+    EXPECT_EQ(drags, (Log{"begin", "drag", "drag", "drag", "end"}));
+    EXPECT_EQ(taps, 0);
 }
 
 TEST(EventTriggerListener, ScrollSelectionAndNavigationReachTheirHandlers) {
