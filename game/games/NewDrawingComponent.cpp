@@ -131,7 +131,7 @@ void NewDrawingComponent::StartDraw() {
                      pointList->name());
         return;
     }
-    StartSequence(IE_Start(), "IE_Start");
+    StartSequence(IE_Start());
 }
 
 void NewDrawingComponent::ReadOutlines(GameObject& pointList) {
@@ -170,7 +170,7 @@ GameObject* NewDrawingComponent::OutlineObject(int outline) const {
 Sequence NewDrawingComponent::IE_Start() {
     co_await Wait(0);
     Father_index = 0;
-    StartSequence(IE_Show(0), "IE_Show");
+    StartSequence(IE_Show(0));
 }
 
 Sequence NewDrawingComponent::IE_Show(int outline) {
@@ -178,7 +178,7 @@ Sequence NewDrawingComponent::IE_Show(int outline) {
     if (outline >= outlineCount()) co_return;  // the drawing was started afresh meanwhile
     Father_index = outline;
     if (GameObject* father = OutlineObject(outline)) father->SetActive(true);
-    StartSequence(DoAni(outline, 0), "DoAni");
+    StartSequence(DoAni(outline, 0));
     Canraw = true;
 }
 
@@ -187,7 +187,7 @@ Sequence NewDrawingComponent::IE_Show(int outline) {
 Sequence NewDrawingComponent::DoAni(int outline, int dot) {
     if (outline >= outlineCount()) co_return;
     if (outline != Father_index) {
-        StartSequence(DoAni(Father_index, 0), "DoAni");
+        StartSequence(DoAni(Father_index, 0));
         co_return;
     }
     const auto& dots = PointList[size_t(outline)];
@@ -206,7 +206,7 @@ Sequence NewDrawingComponent::DoAni(int outline, int dot) {
         if (point) Tween::DOScale(point->transform(), 1.0f, kPulseShrinkSeconds);
         co_await Wait(kPulseRestSeconds);
     }
-    StartSequence(DoAni(outline, dot + 1), "DoAni");
+    StartSequence(DoAni(outline, dot + 1));
 }
 
 // ---- the finger ----
@@ -316,7 +316,7 @@ void NewDrawingComponent::CheckLine() {
         DrawLine(from->transform()->position(), to->transform()->position());
     }
     GameSound::Play(kStretchSoundId);
-    StartSequence(Show_effect(a, b), "Show_effect");
+    StartSequence(Show_effect(a, b));
     HideFingerLines();
     CheckListOK();
     TempStart();
@@ -328,7 +328,7 @@ void NewDrawingComponent::CheckListOK() {
     if (complete) {
         ++Father_index;
         DropStroke();
-        if (Father_index < outlineCount()) StartSequence(IE_Show(Father_index), "IE_Show");
+        if (Father_index < outlineCount()) StartSequence(IE_Show(Father_index));
     }
     if (Father_index >= outlineCount()) {
         Canraw = false;

@@ -248,7 +248,7 @@ void DrawuiCon::Do_thing() {
     engine::Tween::DOPath(hand, path, kHintSeconds).OnComplete([hint = tipsimage] { SetActive(hint.get(), false); });
 }
 
-void DrawuiCon::Finsh() { StartSequence(IE_Finsh(), "IE_Finsh"); }
+void DrawuiCon::Finsh() { StartSequence(IE_Finsh()); }
 
 engine::Sequence DrawuiCon::IE_Finsh() {
     Do_startcheck = false;

@@ -14,7 +14,7 @@ void LogouiCon::UIOpen(const std::any& userData) {
     _ProcedureLogo = procedure ? *procedure : nullptr;
     if (!_ProcedureLogo) engine::Log::Warning("Logoui was opened without the logo procedure; it will not move on.");
     GameSound::Play(kLogoSoundId);
-    StartSequence(PlayZentapo(), "PlayZentapo");
+    StartSequence(PlayZentapo());
 }
 
 engine::Sequence LogouiCon::PlayZentapo() {

@@ -213,7 +213,7 @@ void StoryuiCon::Set_butAni(bool showani) {
     showbutani = true;
     PulseChapterButtons();
     StopSequence(butAniRepeat_);
-    butAniRepeat_ = StartSequence(IE_ButAniRepeat(), "IE_ButAniRepeat");
+    butAniRepeat_ = StartSequence(IE_ButAniRepeat());
 }
 
 void StoryuiCon::PulseChapterButtons() {
@@ -275,7 +275,7 @@ void StoryuiCon::Show_DrawlineTips(bool state, float x, float y) {
     DrawLinetips->SetActive(true);
     if (engine::AnimationState* animation = finger_ani ? finger_ani->state() : nullptr)
         animation->SetAnimation(0, kFingerAnimation, true);
-    hideTips_ = StartSequence(IE_HideTips(), "IE_HideTips");
+    hideTips_ = StartSequence(IE_HideTips());
 }
 
 engine::Sequence StoryuiCon::IE_HideTips() {
@@ -353,7 +353,7 @@ void StoryuiCon::photo_but_click() {
     if (isphoto) return;
     isphoto = true;
     GameSound::PlayPlot(kCountdownPlotSoundId);
-    StartSequence(IE_TakePhoto(), "IE_TakePhoto");
+    StartSequence(IE_TakePhoto());
 }
 
 engine::Sequence StoryuiCon::IE_TakePhoto() {
@@ -414,7 +414,7 @@ void StoryuiCon::Close_aGame(float times) {
     if (times <= 0)
         CloseAGameNow();
     else
-        StartSequence(IE_Close_aGame(times), "IE_Close_aGame");
+        StartSequence(IE_Close_aGame(times));
 }
 
 engine::Sequence StoryuiCon::IE_Close_aGame(float times) {

@@ -138,7 +138,7 @@ void changestoryuiCon::showtips() {
     if (engine::AnimationState* state = finger_ani ? finger_ani->state() : nullptr)
         state->SetAnimation(0, kFingerAnimation, true);
     if (hideTips_) StopSequence(hideTips_);
-    hideTips_ = StartSequence(IE_HideTips(), "IE_HideTips");
+    hideTips_ = StartSequence(IE_HideTips());
 }
 
 engine::Sequence changestoryuiCon::IE_HideTips() {
