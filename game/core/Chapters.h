@@ -7,10 +7,12 @@
 // trace. The procedures, the scene entities, the story HUD, the drawing
 // screen, the story base and the self-playing demo all read it.
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/core/SoundIds.h"
 
 namespace Game {
 
@@ -22,7 +24,7 @@ struct ChapterPicture {
     std::string_view picture;
     std::string_view prefab;
     int hintTarget;  // index into Chapter::hintTargets
-    int voiceId;
+    PlotSoundId voiceId;
     float voiceSeconds;
     float returnScale;
 };
@@ -54,9 +56,9 @@ struct Chapter {
     engine::Vector3 narratorPosition;
     float idleSpanIncrement;  // how much longer the idle hint waits each time it starts
     std::array<engine::Vector2, 4> hintTargets;
-    int closingVoice;
+    PlotSoundId closingVoice;
     float closingVoiceSeconds;
-    int drawHintVoice;  // 0: the chapter asks for the next drawing with no voice
+    std::optional<PlotSoundId> drawHintVoice;  // none: the chapter asks for the next drawing with no voice
 
     // The drawing tasks (none for chapter A) and the colour of their dots.
     std::span<const ChapterPicture> pictures;

@@ -23,30 +23,30 @@ std::string SoundNamed(int id) { return "sound " + std::to_string(id); }
 
 }  // namespace
 
-int GameSound::Play(int id) {
+int GameSound::Play(SoundId id) {
     framework::SoundManager* sound = Service(SoundNamed(id));
     return sound ? SoundExtension::PlaySound(*sound, id) : 0;
 }
 
-int GameSound::PlayUI(int id) {
+int GameSound::PlayUI(SoundId id) {
     framework::SoundManager* sound = Service(SoundNamed(id));
     return sound ? SoundExtension::PlayUISound(*sound, id) : 0;
 }
 
-int GameSound::PlayPlot(int id) {
+int GameSound::PlayPlot(PlotSoundId id) {
     framework::SoundManager* sound = Service("voice line " + std::to_string(id));
     return sound ? SoundExtension::PlayPlotSound(*sound, id) : 0;
 }
 
-int GameSound::PlayMusic(int id) {
+int GameSound::PlayMusic(SoundId id) {
     framework::SoundManager* sound = Service("music " + std::to_string(id));
     return sound ? SoundExtension::PlayMusic(*sound, id) : 0;
 }
 
-int GameSound::PlayFile(std::string_view assetName) {
-    framework::SoundManager* sound = Service("'" + std::string(assetName) + "'");
+int GameSound::PlayFile(SoundFile file) {
+    framework::SoundManager* sound = Service("'" + std::string(file.name()) + "'");
     if (!sound) return 0;
-    return sound->PlaySound(SoundExtension::SoundPath(assetName), "Sound", SoundExtension::kSoundLoadPriority);
+    return sound->PlaySound(SoundExtension::SoundPath(file.name()), "Sound", SoundExtension::kSoundLoadPriority);
 }
 
 void GameSound::Stop(int serialId) {

@@ -4,19 +4,20 @@
 // through SoundExtension. Where there is no sound service (a screen tested on
 // its own, or the moments before start-up has filled the entry) nothing plays
 // and the log says so once, until the service is there again.
-#include <string_view>
+#include "game/core/SoundIds.h"
 
 namespace Game {
 
 class GameSound {
 public:
     // Each returns the sound's serial id, 0 when nothing plays.
-    static int Play(int id);  // a Sounds row in group "Sound"
-    static int PlayUI(int id);
-    static int PlayPlot(int id);  // a PlotSounds row, in the game's language
-    static int PlayMusic(int id);
+    // The ids are the registry's (SoundIds.h), checked when the game is built.
+    static int Play(SoundId id);  // a Sounds row in group "Sound"
+    static int PlayUI(SoundId id);
+    static int PlayPlot(PlotSoundId id);  // a PlotSounds row, in the game's language
+    static int PlayMusic(SoundId id);
     // A file under the Sounds folder by its name, in group "Sound".
-    static int PlayFile(std::string_view assetName);
+    static int PlayFile(SoundFile file);
     static void Stop(int serialId);
     // Every sound that plays or is still loading, in every group.
     static void StopAll();

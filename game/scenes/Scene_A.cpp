@@ -48,7 +48,7 @@ constexpr int kWelcomeArch = 23;
 
 // Keys, sounds, reaction (tap, loop afterwards, next state), in state; any
 // other object answers "touch", then "idle", state 1, silently.
-const TapTable kTapsAndSounds = {{
+const TapTable kTaps = {{
     {{2}, {1027}},
     {{3}, {1036}, {"touch", "idle", 2}, 1},
     {{3}, {1036}, {"touch2", "idle2", 1}, 2},
@@ -181,7 +181,7 @@ void Scene_A::Initok() {
 }
 
 void Scene_A::ani_click(engine::GameObject* go, engine::PointerEventData&) {
-    if (AniData* record = TakeTap(go)) React(*record, kTapsAndSounds);
+    if (AniData* record = TakeTap(go)) React(*record, kTaps);
 }
 
 // The opening story.

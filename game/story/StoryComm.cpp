@@ -360,7 +360,7 @@ void StoryComm::PlayNarratorEffect(const std::string& skin) {
     };
 }
 
-engine::Sequence StoryComm::PlaySound(float times, int sound_id) {
+engine::Sequence StoryComm::PlaySound(float times, SoundId sound_id) {
     co_await engine::Wait(times - kSoundLead);
     GameSound::Play(sound_id);
 }
@@ -457,7 +457,7 @@ engine::Sequence StoryComm::PlayPlotSound(float times) {
     if (!Do_startcheck) co_return;
     Do_check_fingertips();
     const Chapter* chapter = CurrentChapter();
-    if (chapter && chapter->drawHintVoice) GameSound::PlayPlot(chapter->drawHintVoice);
+    if (chapter && chapter->drawHintVoice) GameSound::PlayPlot(*chapter->drawHintVoice);
 }
 
 engine::Sequence StoryComm::Playidle_PlotSound(float) {

@@ -23,6 +23,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/story/AniData.h"
+#include "game/core/SoundIds.h"
 #include "game/story/GameCamera.h"
 #include "game/story/GameObjList.h"
 #include "game/story/MaskComponent.h"
@@ -190,7 +191,7 @@ public:
     virtual void xueqiao_click(engine::GameObject* go, engine::PointerEventData& eventData);
 
     // Sound `sound_id`, `times` - 0.6 s from now.
-    engine::Sequence PlaySound(float times, int sound_id);
+    engine::Sequence PlaySound(float times, SoundId sound_id);
 
     // The chapter's ending: the narrator alone, her closing line, the chapter buttons.
     engine::Sequence IE_Show_xueqiao();

@@ -147,7 +147,7 @@ void StoryComm::React(AniData& record, const TapTable& table) {
     const TapRow* row = table.Find(record.id, record.state);
     const TapReaction reaction = row ? row->reaction : TapReaction{};
     if (row)
-        for (int sound : row->sounds) GameSound::Play(sound);
+        for (SoundId sound : row->sounds) GameSound::Play(sound);
     const bool hasTap = record.Has_Ani(reaction.tap);
     if (!hasTap && table.blockWithoutTap) return;
     record.play_ani(reaction.tap, false);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/SoundIds.h"
+
 namespace Game {
 
 struct TapReaction {
@@ -18,7 +20,7 @@ struct TapRow {
     static constexpr int kAnyState = -1;
 
     std::vector<int> keys;
-    std::vector<int> sounds;  // played together, in this order
+    std::vector<SoundId> sounds;  // played together, in this order
     TapReaction reaction{};
     int state = kAnyState;  // the record's state this row answers in
 };

@@ -116,7 +116,7 @@ void DrawuiCon::LookUpPicture(const std::string& picture, std::string& prefab, e
     if (!row) {
         prefab = kFallbackPrefab;
         scenePosition = {};
-        Msgsoundid = 0;
+        Msgsoundid.reset();
         Msgsoundid_tiems = 0;
         Scale_val = kSpareReturnScale;
         return;
@@ -269,7 +269,7 @@ engine::Sequence DrawuiCon::IE_Finsh() {
     }
     co_await engine::Wait(kPopSeconds);
     // The spare picture has no voice line, only the short wait after it.
-    sound_reid = Msgsoundid != 0 ? GameSound::PlayPlot(Msgsoundid) : 0;
+    sound_reid = Msgsoundid ? GameSound::PlayPlot(*Msgsoundid) : 0;
     co_await engine::Wait(Msgsoundid_tiems + 1);
     co_await IE_do_ani();
 }

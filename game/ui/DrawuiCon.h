@@ -7,6 +7,7 @@
 // the task, or after the picture is done cuts its voice line short.
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/core/SoundIds.h"
 #include "game/ui/ScreenCon.h"
 
 namespace engine {
@@ -56,7 +58,7 @@ public:
         std::string picture;
         std::string prefab;
         engine::Vector2 scenePosition;
-        int voiceId;
+        PlotSoundId voiceId;
         float voiceSeconds;
         float returnScale;
     };
@@ -100,7 +102,7 @@ public:
     std::vector<std::any> op_udata;
     engine::Vector2 objpos;
     float Scale_val = kSpareReturnScale;
-    int Msgsoundid = 0;
+    std::optional<PlotSoundId> Msgsoundid;  // none for a picture no chapter draws
     float Msgsoundid_tiems = 0;
     int sound_reid = 0;
     bool Isfinsh = false;

@@ -126,7 +126,7 @@ void LoaduiCon::StartBlinking() {
 
 void LoaduiCon::ShowNarrator() {
     GameSound::Play(kNarratorSoundId);
-    for (int id : kNarratorPlotSoundIds) GameSound::PlayPlot(id);
+    for (PlotSoundId id : kNarratorPlotSoundIds) GameSound::PlayPlot(id);
     if (xueqiao_ani) {
         xueqiao_ani->gameObject()->SetActive(true);
         PlayNarrator();

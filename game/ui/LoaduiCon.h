@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/SoundIds.h"
 #include "game/ui/DebugTapWindow.h"
 #include "game/ui/ScreenCon.h"
 
@@ -41,7 +42,7 @@ public:
     static constexpr float kSlideSeconds = 0.6f;
     static constexpr float kBlinkSeconds = 0.1f;
     static constexpr int kNarratorSoundId = 1038;
-    static constexpr int kNarratorPlotSoundIds[] = {1049, 1050, 1051};
+    static constexpr PlotSoundId kNarratorPlotSoundIds[] = {1049, 1050, 1051};
     static constexpr const char* kNarratorAsset = "Assets/Game/Res/Entityprefab/ui_xueqiao.prefab";
     static constexpr const char* kNarratorSkin = "duifu";
     static constexpr const char* kNarratorAnimation = "idle4";

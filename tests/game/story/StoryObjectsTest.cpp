@@ -40,7 +40,7 @@ TEST(TapTable, AnswersARecordInItsStateBeforeTheRowForAnyState) {
     for (const Case& c : {Case{1, 1, 1029}, Case{2, 2, 1036}, Case{2, 1, 1029}, Case{3, 1, 1037}, Case{3, 2, 0},
                           Case{4, 1, 0}}) {
         const Game::TapRow* row = table.Find(c.key, c.state);
-        EXPECT_EQ(row ? row->sounds.front() : 0, c.sound) << "key " << c.key << " in state " << c.state;
+        EXPECT_EQ(row ? int(row->sounds.front()) : 0, c.sound) << "key " << c.key << " in state " << c.state;
     }
 }
 

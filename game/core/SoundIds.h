@@ -1,0 +1,93 @@
+#pragma once
+// The one registry of the sounds the game's code plays. GameSound takes a
+// SoundId (a row of the Sounds table: effects, screen sounds, music), a
+// PlotSoundId (a row of the PlotSounds table: the spoken lines) or a
+// SoundFile (a file of the Sounds folder by name), and each of them can only
+// be made, at compile time, from a value listed here: a new sound in a scene
+// does not build until it is added below, and the data test checks that every
+// listed id has its row and its file.
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace Game {
+
+namespace SoundRegistry {
+
+inline constexpr int kSounds[] = {
+    1002,                                            // the button tap; a finger goes down on the drawing
+    1027, 1029, 1030, 1032, 1033, 1034, 1035, 1036,  // chapter A's taps and plots, the shutter
+    1037, 1038, 1039, 1040, 1041,                    // the narrator's tap, entrances, the drawing's flights
+    1147, 1152, 1157, 1159, 1163,                    // the iris, the start screen, a stretch drawn, the map
+    1164, 1165, 1166,                                // music: the start screen, the closing; the fanfare
+    1181,                                            // the logo
+};
+
+inline constexpr int kPlotSounds[] = {
+    1013, 1014, 1017, 1018, 1019, 1020, 1021, 1022,  // chapter A's opening story
+    1026, 1027, 1028, 1029, 1171,                    // chapter A, on to the photo booth and back
+    1031,                                            // the photo's countdown
+    1032, 1033, 1034, 1035,                          // chapter B's pictures
+    1049, 1050, 1051,                                // the narrator curtain
+    1052, 1053, 1054, 1055,                          // chapter C's pictures
+    1074, 1075, 1076, 1077,                          // chapter D's pictures
+    1100, 1101, 1102, 1103,                          // chapter E's pictures
+    1141, 1142, 1143, 1144,                          // chapter F's pictures
+    1158, 1159, 1160, 1161, 1162, 1163,              // the chapters' closing lines
+    1165, 1166, 1167, 1168, 1169,                    // chapters B to F asking for the next drawing
+    1170,                                            // the rest screen
+    1200,                                            // the chapter switch's hint
+};
+
+inline constexpr std::string_view kSoundFiles[] = {
+    "Mainflow_01",  // chapter A's opening
+};
+
+template <class T>
+constexpr bool Lists(std::span<const T> listed, T value) {
+    return std::find(listed.begin(), listed.end(), value) != listed.end();
+}
+
+}  // namespace SoundRegistry
+
+// A row of the Sounds table that the code plays.
+class SoundId {
+public:
+    consteval SoundId(int id) : id_(id) {
+        if (!SoundRegistry::Lists<int>(SoundRegistry::kSounds, id))
+            throw "this sound id is not listed in SoundRegistry::kSounds (game/core/SoundIds.h)";
+    }
+    constexpr operator int() const { return id_; }
+
+private:
+    int id_;
+};
+
+// A row of the PlotSounds table (a spoken line) that the code plays.
+class PlotSoundId {
+public:
+    consteval PlotSoundId(int id) : id_(id) {
+        if (!SoundRegistry::Lists<int>(SoundRegistry::kPlotSounds, id))
+            throw "this voice line id is not listed in SoundRegistry::kPlotSounds (game/core/SoundIds.h)";
+    }
+    constexpr operator int() const { return id_; }
+
+private:
+    int id_;
+};
+
+// A file of the Sounds folder that the code plays by name.
+class SoundFile {
+public:
+    consteval SoundFile(const char* name) : name_(name) {
+        if (!SoundRegistry::Lists<std::string_view>(SoundRegistry::kSoundFiles, name_))
+            throw "this sound file is not listed in SoundRegistry::kSoundFiles (game/core/SoundIds.h)";
+    }
+    constexpr std::string_view name() const { return name_; }
+
+private:
+    std::string_view name_;
+};
+
+}  // namespace Game
