@@ -53,6 +53,8 @@ LaunchedGame Launch(const GameProgramOptions& o, RunMode mode) {
     options.dataDir = o.dataDir;
     options.seed = o.seed;
     options.editorMode = o.editorMode;
+    options.width = o.size.width;
+    options.height = o.size.height;
     if (UsesFreshInstall(o, mode)) {
         game.freshInstall = std::make_unique<automation::TemporaryFolder>(Game::GameApp::kAppName);
         options.dataDir = game.freshInstall->path();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/automation/ScreenSize.h"
+
 struct GameProgramOptions {
     bool headless = false;
     std::string lang;     // a locale standing in for the device's language; empty: the desktop's
@@ -17,6 +19,7 @@ struct GameProgramOptions {
     int frames = 0;          // frames to run; 0: as the run decides
     float minuteSeconds = 0;  // seconds to one minute of the parent's times; 0: a real minute
     std::string frameReport;  // where to write frame times by scene at the end; empty: nowhere
+    automation::ScreenSize size;  // the window, or the headless screen
     // A screenshot with no frame count is taken after this many frames.
     static constexpr int kScreenshotFrames = 120;
 };

@@ -25,6 +25,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.01, 60.0));
     app.add_option("--frame-report", game.frameReport,
                    "Write each scene's frame work times (P50, P99, longest; logic and drawing apart) to this file at the end");
+    app.add_option_function<std::string>(
+           "--size",
+           [&game](const std::string& text) { game.size = *automation::ScreenSize::Parse(text); },
+           "The screen in pixels, WxH (1280x720): 2048x1536 a 4:3 tablet, 2400x1080 a wide phone")
+        ->check([](const std::string& text) {
+            return automation::ScreenSize::Parse(text) ? std::string() : "give the size as WxH, such as 2048x1536";
+        });
     bool engineDemo = false;
     app.add_flag("--engine-demo", engineDemo, "The engine's garden scene instead of the game (with --headless, --screenshot, --frames)");
     CLI11_PARSE(app, argc, argv);

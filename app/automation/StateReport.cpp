@@ -2,6 +2,7 @@
 
 #include "app/automation/GameQueries.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 #include "framework/Framework.h"
 #include "framework/entity/Entity.h"
 #include "framework/settings/SettingsStore.h"
@@ -45,6 +46,7 @@ Json StateReport::Of(Game::GameApp& app) {
     state["forms"] = GameQueries::VisibleForms(fw);
     state["entity"] = ShownEntity(fw);
     state["time"] = app.engine().time().time;
+    state["screen"] = {{"width", engine::Screen::width()}, {"height", engine::Screen::height()}};
     state["settings"] = Settings();
     return state;
 }

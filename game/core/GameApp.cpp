@@ -11,6 +11,7 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "framework/Framework.h"
 #include "framework/debug/DebugWindowSystem.h"
@@ -56,7 +57,10 @@ GameApp::GameApp(Options options) {
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
     engineOptions.windowTitle = kWindowTitle;
+    engineOptions.width = options.width;
+    engineOptions.height = options.height;
     engine_ = engine::CreateEngine(engineOptions);
+    if (engine_->backend().headless()) engine::Screen::SetSize(options.width, options.height);
     engine::Random::Seed(options.seed);
     settingsFolder_ = framework::DataFolder::Resolve(kAppName, options.dataDir);
     framework_ = engine_->AddSystem<framework::Framework>(

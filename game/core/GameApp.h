@@ -33,6 +33,9 @@ public:
         uint64_t seed = 1;
         // Assets read as in the editor: no resource initialisation, the debug window open.
         bool editorMode = false;
+        // The window's size in pixels, and the screen's when there is no window.
+        int width = 1280;
+        int height = 720;
     };
 
     static constexpr const char* kAppName = "storygame";
