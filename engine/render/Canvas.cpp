@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasScaler.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -56,25 +57,57 @@ CameraView Canvas::view() const {
     return CameraView::Default(Screen::width(), Screen::height());
 }
 
+const CanvasScaler* Canvas::ActiveScaler() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler : nullptr;
+}
+
+const RectTransform* Canvas::ParentRect() const {
+    return isRootCanvas() ? nullptr : dynamic_cast<const RectTransform*>(transform()->parent());
+}
+
 Vector2 Canvas::size() const {
-    const CameraView v = view();
-    return {kReferenceHeight * v.aspect(), kReferenceHeight};
+    const CanvasScaler* scaler = ActiveScaler();
+    if (const RectTransform* parent = ParentRect(); parent && scaler) {
+        const Rect r = parent->rect();
+        return scaler->CanvasSize(r.height > 0 ? r.width / r.height : 1.0f);
+    }
+    const float aspect = view().aspect();
+    if (scaler) return scaler->CanvasSize(aspect);
+    return {kReferenceHeight * aspect, kReferenceHeight};
 }
 
 void Canvas::FitToView() {
     auto* rt = dynamic_cast<RectTransform*>(transform());
-    if (!rt || !isRootCanvas()) return;
+    if (!rt) return;
+    if (isRootCanvas()) FitRootToView(*rt);
+    else if (ActiveScaler()) FitInsideParent(*rt);
+}
+
+void Canvas::FitInsideParent(RectTransform& rt) {
+    const RectTransform* parent = ParentRect();
+    if (!parent) return;
+    const Vector2 canvasSize = size();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 0.5f};
+    rt.anchoredPosition = {};
+    rt.sizeDelta = canvasSize;
+    const float scale = parent->rect().height / canvasSize.y;
+    rt.SetLocalScale({scale, scale, scale});
+}
+
+void Canvas::FitRootToView(RectTransform& rt) {
     const CameraView v = view();
-    rt->sizeDelta = size();
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    const float worldPerUnit = 2 * v.orthographicSize / kReferenceHeight;
-    const Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+    const Vector2 canvasSize = size();
+    rt.sizeDelta = canvasSize;
+    rt.pivot = {0.5f, 0.5f};
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    const float worldPerUnit = 2 * v.orthographicSize / canvasSize.y;
+    const Vector3 parentScale = rt.parent() ? rt.parent()->lossyScale() : Vector3::one();
     auto safe = [](float s) { return std::fabs(s) > 1e-6f ? s : 1.0f; };
-    rt->SetLocalScale({worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y),
+    rt.SetLocalScale({worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y),
                        worldPerUnit / safe(parentScale.z)});
     const Vector3 camera = v.cameraToWorld.GetPosition();
-    rt->SetPosition({camera.x, camera.y, rt->position().z});
+    rt.SetPosition({camera.x, camera.y, rt.position().z});
 }
 
 void Canvas::Reflect(FieldVisitor& v) {
