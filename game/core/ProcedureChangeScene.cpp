@@ -17,7 +17,10 @@ namespace Game {
 
 void ProcedureChangeScene::OnEnter(framework::ProcedureManager&) {
     GameSound::StopAll();
-    GameEntry::Donothing_tips()->Check(false);
+    if (Donothing_Tips* idle = GameEntry::Donothing_tips())
+        idle->Check(false);
+    else
+        engine::Log::Warning("ProcedureChangeScene: there is no idle prompt service to switch off");
     UIController::init()->openui("Loadui", "loading", std::string("Loadui"));
     shart_times = 0;
     showtimes = GameEntry::loaduiType() == 1 ? kNarratorCurtainSeconds : kPlainCurtainSeconds;

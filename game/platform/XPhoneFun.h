@@ -22,6 +22,8 @@ public:
     XPhoneFun();
 
     XPhoneType xPhoneType() const { return XPhoneType_; }
+    // The desktop standing in for a device (a simulated host, a test) says which one.
+    void set_xPhoneType(XPhoneType type) { XPhoneType_ = type; }
     XPhoneFunImpl& XPhoneUtils() { return *XPhoneUtils_; }
     // Called when the host reports a finished gallery scan; the game sets none.
     std::function<void(const std::string&)> CallBack_ScanFile;

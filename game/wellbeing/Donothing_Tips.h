@@ -1,7 +1,8 @@
 #pragma once
 // The one idle-prompt service: a screen or mini-game that waits for the child
 // registers an idle span and a callback, and switches the watch off again
-// when it stops waiting. Only one registration is active at a time.
+// when it stops waiting. Only one registration is active at a time. It also
+// guards quitting: on a device, Back and Home ask the host to confirm.
 #include <functional>
 #include <optional>
 
@@ -31,12 +32,22 @@ public:
     void Check(bool state, std::optional<Donothing_Tips_List> arr = std::nullopt);
     // Activity that is not a touch; ignored while the watch is off.
     void Do_thin();
+    // Asks the host for its exit confirmation; the host's dialog decides.
+    void OnClick_applicationQuit();
 
     bool watching() const { return _startcheck; }
     float timespan() const { return _timespan; }
     float timebegin() const { return _timebegin; }
 
+protected:
+    void Update() override;
+
 private:
+    void WatchInput();
+    void CheckPrompt();
+    void GuardQuit();
+    static bool RunsOnAndroid();
+
     bool _startcheck = false;
     bool Do_every = false;
     float _timespan = 10;
