@@ -1,7 +1,7 @@
 // The chapter switch: it slides in and out; from the story HUD it only opens
 // and closes, from chapter A it plays the home music, points at a chapter and
-// waits for the child; a chapter button starts its chapter behind the
-// narrator's curtain, the running one too.
+// points again after every 17 s that the child leaves it alone; a chapter
+// button starts its chapter behind the narrator's curtain, the running one too.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
+#include "game/core/SoundPlayLog.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
 #include "game/ui/changestoryuiCon.h"
@@ -104,6 +106,34 @@ TEST_F(changestoryuiConTest, TheHintComesAgainOnTheIdleCallAtOneOfTheSixPlaces) 
     }
     EXPECT_EQ(seen.size(), 6u);
     EXPECT_EQ(PlaysOf("PlotSounds", changestoryuiCon::kTipsPlotSoundId), 60);
+}
+
+TEST_F(changestoryuiConTest, LeftAloneTheHintComesAgainAfterSeventeenSecondsAndEverySeventeenAfter) {
+    for (double frame : {1.0 / 60, 0.1, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+        const size_t mark = Game::SoundPlayLog::count();
+        Open({std::any(changestoryuiCon::kFromChapterA)});
+        SetFrameSeconds(frame);
+        const double opened = engine::Time::time();
+        std::vector<double> shownAgain;
+        while (engine::Time::time() - opened < 2 * changestoryuiCon::kIdleSeconds + 3) {
+            const bool before = TipsShown();
+            Step();
+            if (!before && TipsShown()) shownAgain.push_back(engine::Time::time() - opened);
+        }
+        std::vector<double> hints;
+        for (const Game::SoundPlay& play : Game::SoundPlayLog::Since(mark))
+            if (play.table == "PlotSounds" && play.id == changestoryuiCon::kTipsPlotSoundId) hints.push_back(play.time - opened);
+        ASSERT_EQ(hints.size(), 3u) << "at once, then twice more";
+        EXPECT_LE(hints[0], 0);
+        for (size_t i = 1; i < hints.size(); ++i) {
+            EXPECT_GT(hints[i] - hints[i - 1], changestoryuiCon::kIdleSeconds - 1e-3) << "hint " << i;
+            EXPECT_LE(hints[i] - hints[i - 1], changestoryuiCon::kIdleSeconds + frame + 1e-3) << "hint " << i;
+        }
+        ASSERT_EQ(shownAgain.size(), 2u) << "the finger points again with each hint";
+        EXPECT_NEAR(shownAgain[0], hints[1], 1e-6);
+        EXPECT_NEAR(shownAgain[1], hints[2], 1e-6);
+    }
 }
 
 TEST_F(changestoryuiConTest, AChapterButtonStartsItsChapterBehindTheNarratorsCurtain) {
