@@ -16,5 +16,8 @@ namespace automation {
 
 // None when no camera shows the world.
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object);
+// The screen rectangle an object covers: a UI object's rectangle, a world
+// object's drawn bounds; none for a world object that draws nothing.
+std::optional<engine::Rect> ScreenRectOf(const engine::GameObject& object);
 
 }  // namespace automation

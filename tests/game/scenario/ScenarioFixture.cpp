@@ -13,12 +13,14 @@ ScenarioFixture::~ScenarioFixture() {
     engine::Log::SetConsole(true);
 }
 
-void ScenarioFixture::Launch(const std::string& lang) {
+void ScenarioFixture::Launch(const std::string& lang, automation::ScreenSize screen) {
     EndRun();
     Game::GameApp::Options options;
     options.headless = true;
     options.lang = lang;
     options.dataDir = data_.path();
+    options.width = screen.width;
+    options.height = screen.height;
     app_ = std::make_unique<Game::GameApp>(options);
     driver_ = std::make_unique<automation::GameDriver>(*app_);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/automation/GameDriver.h"
+#include "app/automation/ScreenSize.h"
 #include "app/automation/TemporaryFolder.h"
 #include "game/core/GameApp.h"
 
@@ -24,7 +25,7 @@ protected:
 
     // Starts the game, ending a run before, so that a second call is a later
     // launch on the same settings.
-    void Launch(const std::string& lang = "en-US");
+    void Launch(const std::string& lang = "en-US", automation::ScreenSize screen = {});
     void EndRun();
 
     // The driver's answer to one protocol line.
