@@ -1,7 +1,8 @@
 // The play-time limit and the rest: the count from the start screen, the
 // strict comparison with the parent's limit read afresh every frame, the rest
 // screen over everything with the dancing friends and the countdown on the
-// wall clock, and the way back to the interrupted scene.
+// wall clock, the idle prompt silenced while it lasts, and the way back to the
+// interrupted scene.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/wellbeing/CheckPlayTimes.h"
+#include "game/wellbeing/Donothing_Tips.h"
 #include "game/wellbeing/RestuiCon.h"
 #include "tests/game/ui/UIFormFixture.h"
 
@@ -96,6 +98,17 @@ TEST_F(RestTest, TheRestScreenDancesPlaysItsSoundsResetsTheChaptersAndCountsDown
     }
     Step(60);
     EXPECT_EQ(Countdown(), "2") << "whole seconds of the wall clock";
+}
+
+TEST_F(RestTest, TheRestScreenSilencesTheIdlePrompt) {
+    BootWithShortMinutes(1, 30);
+    int prompts = 0;
+    GameEntry::Donothing_tips()->Check(true, Game::Donothing_Tips_List{false, 2, [&prompts](const auto&) { ++prompts; }});
+    ASSERT_TRUE(StepUntil([this] { return Resting(); }, 100)) << "the rest comes before the prompt is due";
+    Step(60 * 10);
+    EXPECT_TRUE(Resting());
+    EXPECT_FALSE(GameEntry::Donothing_tips()->watching());
+    EXPECT_EQ(prompts, 0);
 }
 
 TEST_F(RestTest, AwayLongerThanTheRestTheGameLeavesItOnTheFirstFrameBack) {
