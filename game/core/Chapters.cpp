@@ -52,7 +52,7 @@ const Chapter kChapters[] = {
      Events::EntergameA1_Event,
      Events::EntergameA1_User,
      Events::LoseCloseA1_Click,
-     {-1.03f, -0.69f, 5.3f},
+     {-1.03f, 0.8f, 5.3f},
      3,
      {{{0.01f, 2.37f}, {-6.76f, -0.21f}, {5.61f, 0.79f}, {8.06f, 1.22f}}},
      1158,

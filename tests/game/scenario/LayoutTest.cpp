@@ -123,6 +123,28 @@ TEST_P(Layout, AFinishedChapterAWithItsHud) {
     ExpectAllReachableApart("chapter A, finished");
 }
 
+// The first object, depth first, whose name begins with `prefix`, active or not.
+const engine::GameObject* Named(engine::World& world, const std::string& prefix) {
+    for (auto* t : world.FindObjectsOfType<engine::Transform>(true))
+        if (t->gameObject()->name().starts_with(prefix)) return t->gameObject();
+    return nullptr;
+}
+
+TEST_P(Layout, TheNarratorsClosingPlaceLeavesTheTownSignReadable) {
+    ReachStartButton();
+    Ok("tap Startui#" + std::to_string(Game::StartuiCon::kStartButton));
+    Ok("step 68");
+    engine::World& world = app_->engine().world();
+    const engine::GameObject* narrator = Named(world, "xueqiao");
+    const engine::GameObject* sign = Named(world, "town_sign");
+    ASSERT_TRUE(narrator && sign);
+    ASSERT_TRUE(narrator->activeInHierarchy() && sign->activeInHierarchy()) << "the closing shows them both";
+    const std::optional<engine::Rect> her = automation::ScreenRectOf(*narrator);
+    const std::optional<engine::Rect> board = automation::ScreenRectOf(*sign);
+    ASSERT_TRUE(her && board);
+    EXPECT_FALSE(Overlap(*her, *board)) << Describe({"the narrator", *her}) << " over " << Describe({"the sign", *board});
+}
+
 TEST(ScreenSizeOption, ReadsWidthByHeight) {
     struct Case {
         const char* text;
