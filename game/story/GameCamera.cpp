@@ -24,6 +24,12 @@ float GameCamera::FittedSize(float screenAspect, float visibleWidth) {
 
 float GameCamera::FittedSize() { return FittedSize(engine::Screen::aspect()); }
 
+float GameCamera::CloseUpSize(float framedSize, float screenAspect) {
+    constexpr float kFramedAspect = 16.0f / 9;
+    if (screenAspect <= 0 || screenAspect >= kFramedAspect) return framedSize;
+    return framedSize * kFramedAspect / screenAspect;
+}
+
 void GameCamera::Start() {
     _gameCamera = this;
     orthographicSize = FittedSize(engine::Screen::aspect(), vaildWidth);

@@ -23,6 +23,9 @@ public:
     static float FittedSize(float screenAspect, float visibleWidth = kDesignVisibleWidth);
     // The fitted size for the current screen.
     static float FittedSize();
+    // A close-up framed on a 16:9 screen: on a narrower screen it widens to
+    // keep that width, so what it frames (the storybook) is not cut at the sides.
+    static float CloseUpSize(float framedSize, float screenAspect);
 
     // Fitted size minus 5 on both axes.
     static engine::Vector2 ScaleVal() { return {scaleval, scaleval}; }

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/Tween.h"
@@ -257,7 +258,7 @@ void StoryComm::SetCamera(engine::Vector2 pos, float size, float, float times) {
         engine::Log::Warning("SetCamera: there is no main camera");
         return;
     }
-    if (size == kDesignCameraSize) size = GameCamera::FittedSize();
+    size = size == kDesignCameraSize ? GameCamera::FittedSize() : GameCamera::CloseUpSize(size, engine::Screen::aspect());
     // A new move replaces one still running, so the camera ends where it was last sent.
     engine::Tween::KillTweensOf(camera->transform());
     engine::Tween::KillTweensOf(camera);

@@ -21,6 +21,18 @@ TEST(GameCamera, FitsTheDesignWidthWithinItsClamps) {
     for (const Case& c : cases) EXPECT_NEAR(Game::GameCamera::FittedSize(c.aspect), c.size, 0.001f) << c.aspect;
 }
 
+TEST(GameCamera, ACloseUpKeepsItsSixteenByNineWidthOnNarrowerScreens) {
+    struct Case {
+        float aspect;
+        float size;
+    };
+    for (const Case c : {Case{4.0f / 3, 4}, Case{16.0f / 10, 3.3333f}, Case{16.0f / 9, 3}, Case{21.0f / 9, 3}}) {
+        const float size = Game::GameCamera::CloseUpSize(3, c.aspect);
+        EXPECT_NEAR(size, c.size, 1e-3) << c.aspect;
+        if (c.aspect < 16.0f / 9) EXPECT_NEAR(2 * size * c.aspect, 2 * 3 * 16.0f / 9, 1e-3) << "the framed width";
+    }
+}
+
 TEST(GameCamera, OnStartSizesItsCameraAndPublishesItself) {
     struct Case {
         int width, height;
