@@ -1,22 +1,29 @@
 // The chapter switch: it slides in and out; from the story HUD it only opens
 // and closes, from chapter A it plays the home music, points at a chapter and
-// points again after every 17 s that the child leaves it alone; a chapter
-// button starts its chapter behind the narrator's curtain, the running one too.
+// points again after every 17 s that the child leaves it alone; its dimmed
+// board keeps taps off the HUD beneath; a chapter button starts its chapter
+// behind the narrator's curtain, the running one too.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/automation/ScreenPoint.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "game/core/Chapters.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/core/SoundPlayLog.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
+#include "game/ui/StoryuiCon.h"
 #include "game/ui/changestoryuiCon.h"
 #include "game/wellbeing/Donothing_Tips.h"
 #include "tests/game/ui/UIFormFixture.h"
@@ -43,6 +50,16 @@ protected:
         return s.storybstate() == 0 && s.storyestate() == 0;
     }
     Game::Donothing_Tips& Idle() { return *GameEntry::Donothing_tips(); }
+    // Finger 0 down on the object's middle for a frame, then up, as a child taps.
+    void TapOnScreen(const engine::GameObject& obj) {
+        const std::optional<engine::Vector2> at = automation::ScreenPointOf(obj);
+        ASSERT_TRUE(at);
+        engine::InputSystem& input = *app().engine().GetSystem<engine::InputSystem>();
+        input.PointerDown(0, *at);
+        Step();
+        input.PointerUp(0, *at);
+        Step();
+    }
     std::set<std::string> HostKeys(size_t mark) {
         std::set<std::string> keys;
         for (const Game::HostCall& call : GameEntry::plantform()->sdk()->hostCalls().Since(mark)) keys.insert(call.key);
@@ -159,6 +176,26 @@ TEST_F(changestoryuiConTest, AChapterButtonStartsItsChapterBehindTheNarratorsCur
         EXPECT_TRUE(keys.count("Repeat_Event"));
         if (c.button == 1) EXPECT_TRUE(keys.count("Repeat_User")) << "once per installation";
     }
+}
+
+TEST_F(changestoryuiConTest, ATapOnTheDimmedBoardOverTheHudsHomeButtonStaysInTheChapter) {
+    BootGame();
+    GameEntry::set_NowSceneId(Game::SceneIds::kChapterB);
+    GameEntry::set_ChangeSceneId(Game::SceneIds::kChapterB);
+    ASSERT_TRUE(OpenAndWait("Storyui", "default", std::string("Storyui")));
+    engine::GameObject* home = FormObject("Storyui", Game::StoryuiCon::kHomeBut);
+    ASSERT_TRUE(home && home->activeInHierarchy());
+    Game::StoryuiCon::init->changestory_but_click();
+    Step(65);
+    ASSERT_TRUE(Visible("changestoryui"));
+    MarkSounds();
+    TapOnScreen(*home);
+    EXPECT_EQ(PlaysOf("Sounds", 1002), 0) << "the home button heard nothing";
+    EXPECT_EQ(GameEntry::ChangeSceneId(), Game::SceneIds::kChapterB);
+    Click(Obj(changestoryuiCon::kCloseBut));
+    Step(65);
+    TapOnScreen(*home);
+    EXPECT_EQ(GameEntry::ChangeSceneId(), Game::SceneIds::kStartScreen) << "with the board gone the same tap goes home";
 }
 
 TEST_F(changestoryuiConTest, FromChapterATheCloseButtonStartsChapterAAgainOnce) {
