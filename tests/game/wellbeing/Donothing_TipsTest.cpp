@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -142,14 +141,17 @@ TEST_F(Donothing_TipsTest, ExactlyOneSpanOfQuietIsNotYetIdle) {
 }
 
 TEST_F(Donothing_TipsTest, APromptMayRegisterTheNextOneFromInside) {
-    Idle().Check(true, Donothing_Tips_List{false, 2, [this](const Donothing_Tips_List& list) {
-                                               calls.push_back({int(list.timespan), engine::Time::time()});
+    float handedSpan = 0;
+    Idle().Check(true, Donothing_Tips_List{false, 2, [this, &handedSpan](const Donothing_Tips_List& list) {
+                                               handedSpan = list.timespan;
+                                               calls.push_back({0, engine::Time::time()});
                                                Register(1, 3);
                                            }});
     const double from = engine::Time::time();
     while (engine::Time::time() - from < 7) Step();
+    EXPECT_FLOAT_EQ(handedSpan, 2) << "the callback is handed its own registration";
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].which, 2) << "the callback is handed its own registration";
+    EXPECT_EQ(calls[0].which, 0);
     EXPECT_EQ(calls[1].which, 1) << "the replacement runs from then on";
 }
 
