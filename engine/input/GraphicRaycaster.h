@@ -40,8 +40,6 @@ public:
     Camera* eventCamera() const override;
     int sortOrderPriority() const override { return kPriority; }
     Canvas* canvas() const;
-
-protected:
 };
 
 }  // namespace engine
