@@ -8,10 +8,10 @@
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "bench/FloorRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // A round face: what scenes are full of.
 std::shared_ptr<engine::Sprite> Face() {
@@ -93,20 +92,7 @@ void BM_RenderShapes(benchmark::State& state) {
         sr->BuildWorldMesh(mesh, tex);
         floor.Add(mesh, toPixels);
     }
-    double engineSeconds = 0, floorSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        render->RenderFrame(e.world());
-        const auto t1 = Clock::now();
-        floor.Draw();
-        const auto t2 = Clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["engine_ms"] = engineSeconds / n * 1000;
-    state.counters["floor_ms"] = floorSeconds / n * 1000;
-    state.counters["ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
+    bench::TimeAgainstFloor(state, "engine", [&] { render->RenderFrame(e.world()); }, [&] { floor.Draw(); });
     state.counters["triangles"] = double(floor.triangles());
     state.counters["draw_calls"] = render->drawCalls();
 }

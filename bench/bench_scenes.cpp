@@ -8,13 +8,13 @@
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/automation/GameDriver.h"
 #include "app/automation/TemporaryFolder.h"
+#include "bench/FloorRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The game, brought from scene to scene in the order the benchmarks run.
 struct Play {
@@ -95,20 +94,7 @@ void BM_SceneFrame(benchmark::State& state) {
     engine::World& world = play.app->engine().world();
     render->RenderFrame(world);  // fills what the scene keeps
     Floor floor(render->renderer());
-    double sceneSeconds = 0, floorSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        render->RenderFrame(world);
-        const auto t1 = Clock::now();
-        floor.Draw();
-        const auto t2 = Clock::now();
-        sceneSeconds += std::chrono::duration<double>(t1 - t0).count();
-        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["scene_ms"] = sceneSeconds / n * 1000;
-    state.counters["floor_ms"] = floorSeconds / n * 1000;
-    state.counters["ratio"] = floorSeconds > 0 ? sceneSeconds / floorSeconds : 0;
+    bench::TimeAgainstFloor(state, "scene", [&] { render->RenderFrame(world); }, [&] { floor.Draw(); });
     state.counters["triangles"] = render->triangles();
     state.counters["blended_triangles"] = render->blendedTriangles();
     state.counters["draw_calls"] = render->drawCalls();
