@@ -19,6 +19,10 @@ inline constexpr int kSounds[] = {
     1002,                                            // the button tap; a finger goes down on the drawing
     1027, 1029, 1030, 1032, 1033, 1034, 1035, 1036,  // chapter A's taps and plots, the shutter
     1037, 1038, 1039, 1040, 1041,                    // the narrator's tap, entrances, the drawing's flights
+    1013,                                            // a star lights up; the narrator's wink
+    1042, 1043, 1045, 1048, 1053, 1057, 1058, 1059,  // chapter B's taps; a drawing done
+    1052, 1088,                                      // whoosh away; the narrator pops in
+    1083, 1092, 1107,                                // the walkers' cheers and the droopy uh-oh
     1147, 1152, 1157, 1159, 1163,                    // the iris, the start screen, a stretch drawn, the map
     1164, 1165, 1166,                                // music: the start screen, the closing; the fanfare
     1181,                                            // the logo
@@ -29,6 +33,8 @@ inline constexpr int kPlotSounds[] = {
     1026, 1027, 1028, 1029, 1171,                    // chapter A, on to the photo booth and back
     1031,                                            // the photo's countdown
     1032, 1033, 1034, 1035,                          // chapter B's pictures
+    1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043,  // chapter B's plots to the arrow puzzle, its hints
+    1044, 1045, 1046, 1047, 1048,                    // chapter B's plots after the puzzle
     1049, 1050, 1051,                                // the narrator curtain
     1052, 1053, 1054, 1055,                          // chapter C's pictures
     1074, 1075, 1076, 1077,                          // chapter D's pictures
