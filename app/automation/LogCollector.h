@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the log lines written while it lives, so that they can be read back
 // a batch at a time ("since the last call"). The oldest go first when many
-// pile up unread.
+// pile up unread, or when together they grow past a byte limit; a single
+// line too long to keep is cut, so that a flood of huge lines can not take
+// the memory of the process or make the next answer huge.
 #include <deque>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace automation {
 class LogCollector {
 public:
     static constexpr size_t kMaxLines = 5000;
+    static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+    static constexpr size_t kMaxLineBytes = 16 * 1024;
 
     LogCollector();
     ~LogCollector();
@@ -24,8 +28,11 @@ public:
     size_t dropped() const { return dropped_; }
 
 private:
+    void Keep(engine::LogLine line);
+
     int listener_ = 0;
     std::deque<engine::LogLine> lines_;
+    size_t bytes_ = 0;
     size_t dropped_ = 0;
 };
 

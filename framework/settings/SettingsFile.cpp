@@ -35,26 +35,32 @@ json EncodeValue(const SettingValue& value) {
     return entry;
 }
 
-bool DecodeValue(const json& entry, SettingValue& out) {
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return false;
+// Empty when the entry reads well, else why it does not.
+std::string DecodeValue(const json& entry, SettingValue& out) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return "not a typed entry";
     const json& type = entry["type"];
     const json& value = entry["value"];
     if (type == "int" && value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) {
+            return "an int too large";
+        }
         auto n = value.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return "an int too large";
         out = static_cast<int>(n);
     } else if (type == "float" && value.is_number()) {
         double d = value.get<double>();
-        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return "a float too large";
         out = static_cast<float>(d);
     } else if (type == "bool" && value.is_boolean()) {
         out = value.get<bool>();
     } else if (type == "string" && value.is_string()) {
         out = value.get<std::string>();
+    } else if (type.is_string() && (type == "int" || type == "float" || type == "bool" || type == "string")) {
+        return fmt::format("a {} type holding {}", type.get<std::string>(), value.type_name());
     } else {
-        return false;
+        return "an unknown type";
     }
-    return true;
+    return {};
 }
 
 std::string StringField(const json& doc, const char* name) {
@@ -102,8 +108,12 @@ SettingsDecodeResult SettingsFile::Decode(const std::string& text) {
     SettingsDecodeResult result;
     for (const auto& [key, entry] : doc["values"].items()) {
         SettingValue value;
-        if (key.empty() || !DecodeValue(entry, value)) return Fail(fmt::format("bad value under '{}'", key));
-        result.values.emplace(key, std::move(value));
+        std::string why = key.empty() ? "an empty name" : DecodeValue(entry, value);
+        if (why.empty()) {
+            result.values.emplace(key, std::move(value));
+        } else {
+            result.setAside.push_back({key, std::move(why)});
+        }
     }
     result.ok = true;
     return result;

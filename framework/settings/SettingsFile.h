@@ -18,16 +18,27 @@
 // of "values" written compactly (no spaces, keys in sorted order), so a file
 // that was cut short, half overwritten or edited by hand is recognised as
 // damaged even when it still happens to be valid JSON.
+//
+// Within a whole file, an entry that can not be read (an unknown type, a
+// number its type can not hold, a value of another kind than its type) is
+// set aside on its own: every other entry is still read.
 #include <string>
+#include <vector>
 
 #include "framework/settings/SettingValue.h"
 
 namespace framework {
 
+struct SetAsideEntry {
+    std::string key;
+    std::string why;
+};
+
 struct SettingsDecodeResult {
     bool ok = false;
-    SettingsMap values;
-    std::string error;  // why the text is not a whole settings file
+    SettingsMap values;                   // every entry that reads well
+    std::vector<SetAsideEntry> setAside;  // the entries that do not, in key order
+    std::string error;                    // why the text is not a whole settings file
 };
 
 class SettingsFile {

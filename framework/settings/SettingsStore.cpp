@@ -1,7 +1,11 @@
 #include "framework/settings/SettingsStore.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "framework/base/ReadWholeFile.h"
@@ -37,20 +41,46 @@ fs::path DamagedPath(const fs::path& path) {
     return candidate;
 }
 
+// An int read as a float, or a whole float read as an int, when nothing is lost.
+template <class T>
+std::optional<T> ConvertedNumber(const SettingValue& stored) {
+    constexpr int kExactFloatInts = 1 << 24;
+    if constexpr (std::is_same_v<T, float>) {
+        const int* n = std::get_if<int>(&stored);
+        if (n && *n >= -kExactFloatInts && *n <= kExactFloatInts) return static_cast<float>(*n);
+    } else if constexpr (std::is_same_v<T, int>) {
+        const float* f = std::get_if<float>(&stored);
+        if (f && std::trunc(*f) == *f && std::fabs(*f) <= kExactFloatInts) return static_cast<int>(*f);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path folder, std::string fileName) : path_(folder / fileName) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) engine::Log::Error("Can not create the settings folder '{}': {}", folder.string(), ec.message());
-    Load();
 }
 
 SettingsStore::~SettingsStore() {
     if (dirty_) Write();
 }
 
-void SettingsStore::Load() {
+const SettingsMap& SettingsStore::values() const {
+    if (!loaded_) {
+        loaded_ = true;
+        Load();
+    }
+    return values_;
+}
+
+SettingsMap& SettingsStore::values() {
+    static_cast<const SettingsStore*>(this)->values();
+    return values_;
+}
+
+void SettingsStore::Load() const {
     std::error_code ec;
     fs::remove(AtomicFile::TemporaryPath(path_), ec);  // a write cut short by a crash
     if (!fs::exists(path_, ec)) {
@@ -68,9 +98,17 @@ void SettingsStore::Load() {
         return;
     }
     values_ = std::move(decoded.values);
+    if (decoded.setAside.empty()) return;
+    std::string bad;
+    for (const SetAsideEntry& entry : decoded.setAside) {
+        bad += fmt::format("{}'{}' ({})", bad.empty() ? "" : ", ", entry.key, entry.why);
+    }
+    KeepDamagedCopy(fmt::format("{} bad entries: {}; the other {} values are kept", decoded.setAside.size(), bad,
+                                values_.size()));
+    dirty_ = true;  // written again without the bad entries
 }
 
-void SettingsStore::SetAside(const std::string& why) {
+void SettingsStore::SetAside(const std::string& why) const {
     fs::path aside = DamagedPath(path_);
     std::error_code ec;
     fs::rename(path_, aside, ec);
@@ -79,35 +117,56 @@ void SettingsStore::SetAside(const std::string& why) {
                            path_.string(), why, ec.message());
         return;
     }
+    damagedCopyKept_ = true;
     engine::Log::Warning("The settings file '{}' is damaged ({}); kept as '{}'. Starting with empty settings.",
                          path_.string(), why, aside.string());
 }
 
-bool SettingsStore::HasSetting(const std::string& key) const { return values_.count(key) > 0; }
+void SettingsStore::KeepDamagedCopy(const std::string& why) const {
+    std::error_code ec;
+    if (damagedCopyKept_ || !fs::exists(path_, ec)) {
+        engine::Log::Warning("The settings file '{}' is damaged in part ({}).", path_.string(), why);
+        return;
+    }
+    fs::path aside = DamagedPath(path_);
+    fs::copy_file(path_, aside, ec);
+    if (ec) {
+        engine::Log::Error("The settings file '{}' is damaged in part ({}) and can not be copied aside: {}.",
+                           path_.string(), why, ec.message());
+        return;
+    }
+    damagedCopyKept_ = true;
+    engine::Log::Warning("The settings file '{}' is damaged in part ({}); a copy is kept as '{}'.", path_.string(), why,
+                         aside.string());
+}
+
+bool SettingsStore::HasSetting(const std::string& key) const { return values().count(key) > 0; }
 
 void SettingsStore::RemoveSetting(const std::string& key) {
-    if (ValidKey(key) && values_.erase(key) > 0) dirty_ = true;
+    if (ValidKey(key) && values().erase(key) > 0) dirty_ = true;
 }
 
 void SettingsStore::RemoveAllSettings() {
-    if (values_.empty()) return;
+    if (values().empty()) return;
     values_.clear();
     dirty_ = true;
 }
 
 std::vector<std::string> SettingsStore::GetAllSettingNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : values_) names.push_back(entry.first);
+    for (const auto& entry : values()) names.push_back(entry.first);
     return names;
 }
 
 template <class T>
 T SettingsStore::Get(const std::string& key, T defaultValue) const {
-    auto it = values_.find(key);
+    auto it = values().find(key);
     if (it == values_.end()) return defaultValue;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
+    if (std::optional<T> converted = ConvertedNumber<T>(it->second)) return *converted;
     engine::Log::Warning("Setting '{}' holds a {} value, not a {} value; reading the default.", key,
                          SettingTypeName(it->second), SettingTypeName(SettingValue(defaultValue)));
+    KeepDamagedCopy(fmt::format("'{}' holds a {} value", key, SettingTypeName(it->second)));
     return defaultValue;
 }
 
@@ -120,7 +179,7 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 
 void SettingsStore::Set(const std::string& key, SettingValue value) {
     if (!ValidKey(key)) return;
-    auto it = values_.find(key);
+    auto it = values().find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = std::move(value);
     dirty_ = true;

@@ -5,6 +5,14 @@
 // folder (format in SettingsFile.h), replaced whole on every write so that a
 // crash never leaves it half written (AtomicFile.h).
 //
+// The file is read when the first value is asked for or written, so that
+// what is wrong with it is logged while the game runs and whoever reads the
+// log hears of it. A file that is damaged as a whole is moved aside and the
+// store starts empty; a file with a few bad entries keeps every good one,
+// and a copy of it is kept aside before it is written again without them.
+// A value read as a number of the other kind (an int as a float) is
+// converted when that loses nothing.
+//
 // Changes are kept in memory and written at most once per frame: the frame
 // loop calls Flush at the end of every frame (the Framework does), Save
 // writes at once. A write that fails (disk full, read-only folder) is logged,
@@ -23,7 +31,7 @@ public:
     // Frames that Flush lets pass after a failed write before it tries again.
     static constexpr int kFlushesBetweenRetries = 120;
 
-    // Opens (or starts) the settings file in `folder`, creating the folder.
+    // The settings file in `folder` (read at first use), creating the folder.
     explicit SettingsStore(std::filesystem::path folder, std::string fileName = kDefaultFileName);
     // Writes what is still unsaved.
     ~SettingsStore();
@@ -33,7 +41,7 @@ public:
     bool HasSetting(const std::string& key) const;
     void RemoveSetting(const std::string& key);
     void RemoveAllSettings();
-    int Count() const { return static_cast<int>(values_.size()); }
+    int Count() const { return static_cast<int>(values().size()); }
     std::vector<std::string> GetAllSettingNames() const;
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -55,16 +63,22 @@ public:
     const std::filesystem::path& filePath() const { return path_; }
 
 private:
-    void Load();
-    void SetAside(const std::string& why);
+    const SettingsMap& values() const;
+    SettingsMap& values();
+    void Load() const;
+    void SetAside(const std::string& why) const;
+    void KeepDamagedCopy(const std::string& why) const;
     void Set(const std::string& key, SettingValue value);
     template <class T>
     T Get(const std::string& key, T defaultValue) const;
     bool Write();
 
     std::filesystem::path path_;
-    SettingsMap values_;
-    bool dirty_ = false;
+    // Filled by the first use; damagedCopyKept_ keeps the copy to one per file read.
+    mutable bool loaded_ = false;
+    mutable SettingsMap values_;
+    mutable bool dirty_ = false;
+    mutable bool damagedCopyKept_ = false;
     bool lastWriteFailed_ = false;
     int retryWait_ = 0;
     int writeCount_ = 0;

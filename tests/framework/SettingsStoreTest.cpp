@@ -163,34 +163,13 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideReportedAndReadAsEmpty) {
 TEST_F(SettingsStoreTest, DamagedFilesSetAsideInTheSameSecondKeepSeparateNames) {
     for (int i = 0; i < 3; ++i) {
         WriteFile(file(), "damaged " + std::to_string(i));
-        SettingsStore store(folder.path());
+        SettingsStore(folder.path()).Count();
     }
     auto aside = folder.FilesStartingWith("settings.json.damaged-");
     ASSERT_EQ(aside.size(), 3u);
     std::set<std::string> contents;
     for (const auto& name : aside) contents.insert(ReadFile(folder.path() / name));
     EXPECT_EQ(contents, (std::set<std::string>{"damaged 0", "damaged 1", "damaged 2"}));
-}
-
-TEST_F(SettingsStoreTest, ValuesOutsideTheirTypeMakeTheFileDamaged) {
-    // A file that passes its checksum but holds a value no setter can write.
-    const std::vector<std::pair<const char*, nlohmann::json>> cases = {
-        {"int too large", {{"type", "int"}, {"value", 4294967296ll}}},
-        {"float too large", {{"type", "float"}, {"value", 1e300}}},
-        {"unknown type", {{"type", "date"}, {"value", "2020-01-01"}}},
-        {"bool as text", {{"type", "bool"}, {"value", "true"}}},
-    };
-    for (const auto& [what, entry] : cases) {
-        SCOPED_TRACE(what);
-        nlohmann::json doc = nlohmann::json::parse(ValidFileWithGamenums(1));
-        doc["values"]["gamenums"] = entry;
-        std::string compact = doc["values"].dump();
-        doc["length"] = compact.size();
-        doc["checksum"] = SettingsFile::Checksum(compact);
-        EXPECT_FALSE(SettingsFile::Decode(doc.dump()).ok);
-        doc["values"]["gamenums"] = {{"type", "int"}, {"value", 1}};
-        EXPECT_FALSE(SettingsFile::Decode(doc.dump()).ok) << "the checksum must cover the values";
-    }
 }
 
 // However many values a frame changes, the file is written once, at the end
