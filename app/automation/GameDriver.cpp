@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/automation/ArrowPuzzleQueries.h"
 #include "app/automation/CommandWords.h"
+#include "app/automation/DeviceControls.h"
 #include "app/automation/DragPath.h"
 #include "app/automation/ObjectAddress.h"
 #include "app/automation/ScreenPoint.h"
@@ -21,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameApp.h"
+#include "game/games/Scene_Bgame.h"
 #include "game/ui/DrawingHost.h"
 
 namespace automation {
@@ -81,6 +84,8 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"key", "key back|home|KEYNAME", &GameDriver::Key, true},
         {"shake", "shake", &GameDriver::Shake, false},
         {"mic", "mic LEVEL SECONDS", &GameDriver::Mic, false},
+        {"cameras", "cameras N", &GameDriver::Cameras, false},
+        {"permission", "permission camera|microphone grant|deny", &GameDriver::Permission, false},
         {"objects", "objects [PREFIX]", &GameDriver::Objects, false},
         {"find", "find NAME", &GameDriver::Find, false},
         {"state", "state", &GameDriver::State, false},
@@ -93,6 +98,8 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"clock", "clock SECONDS", &GameDriver::Clock, false},
         {"gate", "gate", &GameDriver::Gate, true},
         {"rest", "rest", &GameDriver::Rest, false},
+        {"puzzle", "puzzle", &GameDriver::Puzzle, false},
+        {"arrow", "arrow ARROW SLOT", &GameDriver::Arrow, true},
         {"quit", "quit", &GameDriver::Quit, false},
     };
     return commands;
@@ -305,6 +312,23 @@ Json GameDriver::Mic(const Words& words) {
     return Ok({{"time", now()}});
 }
 
+Json GameDriver::Cameras(const Words& words) {
+    std::optional<double> count = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+    if (!count || *count < 0 || *count > DeviceControls::kMostCameras || *count != std::floor(*count))
+        return Error("usage: {} (a whole number from 0 to {})", UsageOf("cameras"), DeviceControls::kMostCameras);
+    std::string error;
+    if (!DeviceControls::SetCameraCount(int(*count), error)) return Error("{}", error);
+    return Ok({{"cameras", int(*count)}, {"time", now()}});
+}
+
+Json GameDriver::Permission(const Words& words) {
+    std::optional<std::string> name = words.size() == 3 ? DeviceControls::PermissionNamed(words[1]) : std::nullopt;
+    if (!name || (words[2] != "grant" && words[2] != "deny")) return Error("usage: {}", UsageOf("permission"));
+    std::string error;
+    if (!DeviceControls::SetPermissionAnswer(*name, words[2] == "grant", error)) return Error("{}", error);
+    return Ok({{"permission", *name}, {"answer", words[2]}, {"time", now()}});
+}
+
 Json GameDriver::Describe(engine::GameObject& object) const {
     std::optional<engine::Vector2> screen = ScreenPointOf(object);
     return {{"path", ObjectAddress::PathOf(object)},
@@ -412,6 +436,27 @@ Json GameDriver::Rest(const Words& words) {
     Json answer = WellbeingControls::RestReport();
     answer["time"] = now();
     return Ok(std::move(answer));
+}
+
+Json GameDriver::Puzzle(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("puzzle"));
+    Game::Scene_Bgame* puzzle = ArrowPuzzleQueries::Running(app_.framework());
+    if (!puzzle) return Error("no arrow puzzle is shown");
+    return Ok(ArrowPuzzleQueries::Report(*puzzle));
+}
+
+Json GameDriver::Arrow(const Words& words) {
+    if (words.size() != 3) return Error("usage: {} (an arrow button and a slot, \"1\" to \"14\")", UsageOf("arrow"));
+    Game::Scene_Bgame* puzzle = ArrowPuzzleQueries::Running(app_.framework());
+    if (!puzzle) return Error("no arrow puzzle is shown");
+    engine::GameObject* slot = ArrowPuzzleQueries::SlotNamed(*puzzle, words[2]);
+    if (!slot) return Error("the program strip has no slot '{}'", words[2]);
+    std::optional<engine::Vector2> to = ScreenPointOf(*slot);
+    if (!to) return Error("no camera shows the program strip");
+    Json answer = Drag({"drag", words[1], fmt::format("{},{}", to->x, to->y)});
+    if (answer.contains("error")) return answer;
+    if (Game::Scene_Bgame* after = ArrowPuzzleQueries::Running(app_.framework())) answer["program"] = after->now_design;
+    return answer;
 }
 
 Json GameDriver::Quit(const Words& words) {

@@ -86,6 +86,8 @@ private:
     nlohmann::json Key(const Words& words);
     nlohmann::json Shake(const Words& words);
     nlohmann::json Mic(const Words& words);
+    nlohmann::json Cameras(const Words& words);
+    nlohmann::json Permission(const Words& words);
     nlohmann::json Objects(const Words& words);
     nlohmann::json Find(const Words& words);
     nlohmann::json State(const Words& words);
@@ -98,6 +100,8 @@ private:
     nlohmann::json Clock(const Words& words);
     nlohmann::json Gate(const Words& words);
     nlohmann::json Rest(const Words& words);
+    nlohmann::json Puzzle(const Words& words);
+    nlohmann::json Arrow(const Words& words);
     nlohmann::json Quit(const Words& words);
 
     // Down, a frame, up, a frame; the answer names what the press hit.

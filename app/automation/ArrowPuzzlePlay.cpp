@@ -1,0 +1,103 @@
+#include "app/automation/ArrowPuzzlePlay.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "app/automation/ArrowPuzzleFinger.h"
+#include "app/automation/ArrowPuzzleQueries.h"
+#include "app/automation/GameQueries.h"
+#include "engine/core/GameObject.h"
+#include "game/core/Chapters.h"
+#include "game/core/Constant.h"
+#include "game/core/GameApp.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SettingCon.h"
+#include "game/games/Scene_Bgame.h"
+#include "game/ui/StoryGameWinuiCon.h"
+
+namespace automation {
+namespace {
+
+constexpr const char* kWinScreen = "StoryGameWinui";
+// The curtain, the walker's load and the puzzle's 4.5 s opening.
+constexpr double kPuzzleReadySeconds = 20;
+// Fourteen steps of a second at most, the cheer and the win screen's load.
+constexpr double kWalkSeconds = 25;
+// The award plays before its tap area shows, 4 s.
+constexpr double kWinScreenSeconds = 10;
+
+StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
+
+int GameSceneId() { return Game::Chapter::OfLetter('B')->game.sceneId; }
+int StorySceneId() { return Game::Chapter::OfLetter('B')->story.sceneId; }
+
+bool WinScreenShown(Game::GameApp& app) { return GameQueries::IsFormVisible(app.framework(), kWinScreen); }
+
+bool TapAreaShown(Game::GameApp& app) {
+    std::string error;
+    engine::GameObject* area =
+        GameQueries::ListedObject(app.framework(), kWinScreen, Game::StoryGameWinuiCon::kClickCheck, error);
+    return area && area->activeInHierarchy();
+}
+
+std::string StoryStateIsGameBack() {
+    Game::SettingCon* settings = Game::SettingCon::init();
+    if (!settings) return "there are no stored settings";
+    const int state = settings->storybstate();
+    return state == Game::Constant::StoryState::GameBack ? "" : fmt::format("storybstate is {}, not 1", state);
+}
+
+// The win shows, or (a win screen that cannot open) the game went on at once.
+bool WalkWon(Game::GameApp& app, int puzzle) {
+    if (WinScreenShown(app)) return true;
+    if (puzzle == Game::Scene_Bgame::kPuzzlesPerVisit) return Game::GameEntry::ChangeSceneId() == StorySceneId();
+    Game::Scene_Bgame* game = ArrowPuzzleQueries::Running(app.framework());
+    return game && game->gamenums > puzzle;
+}
+
+std::vector<PlayStep> PuzzleSteps(int puzzle) {
+    auto finger = std::make_shared<ArrowPuzzleFinger>();
+    const std::string n = std::to_string(puzzle);
+    return {
+        {.title = "plan puzzle " + n + " from its map, drag its arrows into the strip and press start",
+         .until = [finger](Game::GameApp& app) { return finger->Advance(app); },
+         .timeoutSeconds = kPuzzleReadySeconds},
+        {.title = "watch the walk of puzzle " + n + " to the goal",
+         .until = [puzzle](Game::GameApp& app) { return DoneWhen(WalkWon(app, puzzle)); },
+         .check = [](Game::GameApp&) { return StoryStateIsGameBack(); },
+         .timeoutSeconds = kWalkSeconds},
+        {.title = "wait for the win screen's tap area",
+         .applies = WinScreenShown,
+         .until = [](Game::GameApp& app) { return DoneWhen(TapAreaShown(app)); },
+         .timeoutSeconds = kWinScreenSeconds},
+        {.title = "tap the win screen away",
+         .applies = WinScreenShown,
+         .commands = {fmt::format("tap {}#{}", kWinScreen, int(Game::StoryGameWinuiCon::kClickCheck))},
+         .until = [](Game::GameApp& app) { return DoneWhen(!WinScreenShown(app)); },
+         .timeoutSeconds = kWinScreenSeconds},
+    };
+}
+
+}  // namespace
+
+std::vector<PlayStep> ChapterBGameSteps() {
+    std::vector<PlayStep> steps{
+        {.title = "ride the curtain into the arrow puzzle",
+         .until =
+             [](Game::GameApp& app) {
+                 return DoneWhen(Game::GameEntry::NowSceneId() == GameSceneId() &&
+                                 ArrowPuzzleQueries::Running(app.framework()));
+             },
+         .timeoutSeconds = kPuzzleReadySeconds},
+    };
+    for (int puzzle = 1; puzzle <= Game::Scene_Bgame::kPuzzlesPerVisit; ++puzzle)
+        for (PlayStep& step : PuzzleSteps(puzzle)) steps.push_back(std::move(step));
+    steps.push_back({.title = "back to chapter B's story",
+                     .until = [](Game::GameApp&) { return DoneWhen(Game::GameEntry::ChangeSceneId() == StorySceneId()); },
+                     .timeoutSeconds = 5});
+    return steps;
+}
+
+}  // namespace automation
