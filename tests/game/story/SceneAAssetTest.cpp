@@ -6,41 +6,20 @@
 // its story pictures are written for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/backend/EngineFactory.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Physics2DRaycaster.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/prefab/PrefabReader.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skin.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "framework/Framework.h"
-#include "framework/base/ReadWholeFile.h"
 #include "game/story/AniAlpha.h"
 #include "game/story/AniAlphaShow.h"
-#include "game/story/GameCamera.h"
-#include "game/story/GameObjList.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/game/story/SceneAssetFixture.h"
 
 namespace {
 
@@ -92,38 +71,17 @@ const std::vector<Fits> kFits = {
 // A tap reaction the child waits through: long enough to see, short enough not to bore.
 constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
 
-// The text of an asset file under "Assets/Game/Res/".
-std::string AssetText(const std::string& relative) {
-    std::string text;
-    const auto file = std::filesystem::path(STORY_SOURCE_ASSETS) / "Game/Res" / relative;
-    EXPECT_TRUE(framework::ReadWholeFile(file, text)) << file;
-    return text;
-}
+using scene_test::AssetText;
 
 bool IsTap(const std::string& name) { return name == "touch" || name == "touch2"; }
 
-class SceneAAssetTest : public ::testing::Test {
+class SceneAAssetTest : public scene_test::SceneAssetFixture {
 protected:
-    SceneAAssetTest() {
-        engine::Log::SetConsole(false);
-        engine::Screen::SetSize(1280, 720);
-        engine_ = engine::CreateEngine(engine::EngineOptions{});
-        fw_ = engine_->AddSystem<framework::Framework>();
-        fw_->resources().roots().Add(STORY_SOURCE_ASSETS);
-        std::string error;
-        scene_ = engine::PrefabReader::Read(engine_->world(), AssetText("Scene/scene_a.prefab"), "scene_a.prefab", error);
-        EXPECT_NE(scene_, nullptr) << error;
-    }
-    ~SceneAAssetTest() override { fw_->Shutdown(); }
+    SceneAAssetTest() : SceneAssetFixture("scene_a") {}
 
     // The scene as the chapter shows it, under a fitted camera with the world raycaster.
     void Show() {
-        auto* cam = engine_->world().CreateGameObject("Main Camera");
-        cam->set_tag("MainCamera");
-        camera_ = cam->AddComponent<engine::Camera>();
-        camera_->orthographicSize = Game::GameCamera::FittedSize();
-        cam->AddComponent<engine::Physics2DRaycaster>();
-        scene_ = engine_->world().Instantiate(*scene_, nullptr);
+        ShowUnderFittedCamera();
         for (int key : {10, 11, 14}) MoveY(key, Game::GameCamera::kDesignSize - camera_->orthographicSize, true);
         for (int key : {12, 13}) MoveY(key, camera_->orthographicSize - Game::GameCamera::kDesignSize, false);
         for (int position = kStorybook; position <= kBackdrop; ++position) At(position)->SetActive(false);
@@ -161,26 +119,6 @@ protected:
             if (go) go->SetActive(active);
     }
 
-    engine::GameObject* At(int position) const {
-        auto* list = scene_->GetComponent<Game::GameObjList>();
-        return list ? list->Get_GameObj(position) : nullptr;
-    }
-    engine::SkeletonAnimation* SkeletonAt(int position) const {
-        engine::GameObject* go = At(position);
-        return go ? go->GetComponent<engine::SkeletonAnimation>() : nullptr;
-    }
-    std::shared_ptr<const engine::SkeletonData> DataAt(int position) const {
-        auto* skeleton = SkeletonAt(position);
-        return skeleton ? engine::SkeletonDataCache::Get(skeleton->skeletonDataAsset.path) : nullptr;
-    }
-
-    // The object a finger at this screen point reaches first, or null.
-    static engine::GameObject* TopAt(engine::Vector2 screen) {
-        engine::PointerEventData data;
-        data.position = screen;
-        const auto hits = engine::EventSystem::current()->RaycastAll(data);
-        return hits.empty() ? nullptr : hits.front().gameObject.get();
-    }
     // The story screen's next-chapter button, which shows over the town once the
     // story has been told: a round button at the middle of the right edge (in
     // units of a 720-high canvas), where a finger never reaches the town.
@@ -190,40 +128,14 @@ protected:
         const engine::Vector2 centre{float(engine::Screen::width()) - kFromRightEdge * unit, engine::Screen::height() / 2.0f};
         return (screen - centre).magnitude() <= kRadius * unit;
     }
-    // Whether a finger reaches the object first over a fair part of its picture
-    // (a few points of a grid laid over it), not just at a sliver.
-    bool Reachable(engine::GameObject* go) const {
-        const engine::Rect box = go->GetComponent<engine::Renderer>()->WorldBounds();
-        constexpr int kSteps = 12, kEnough = 4;
-        int reached = 0;
-        for (int i = 1; i < kSteps; ++i) {
-            for (int j = 1; j < kSteps; ++j) {
-                const engine::Vector3 world{box.x + box.width * float(i) / kSteps, box.y + box.height * float(j) / kSteps, 0};
-                const engine::Vector2 screen = camera_->WorldToScreenPoint(world).xy();
-                if (!UnderNextChapterButton(screen) && TopAt(screen) == go) ++reached;
-            }
-        }
-        return reached >= kEnough;
-    }
+    bool Reachable(engine::GameObject* go) const { return SceneAssetFixture::Reachable(go, UnderNextChapterButton); }
 
-    void Shoot(const std::string& path, engine::Vector2 at, float size) {
-        camera_->transform()->SetPosition({at.x, at.y, 0});
-        camera_->orthographicSize = size;
-        ASSERT_TRUE(engine_->GetSystem<engine::RenderSystem>()->SaveScreenshot(engine_->world(), path));
-        std::cout << "picture: " << std::filesystem::absolute(path).string() << "\n";
-    }
     void Play(int position, const char* animation, float seconds) {
         At(position)->SetActive(true);
         engine::TrackEntry* e = SkeletonAt(position)->state()->SetAnimation(0, animation, false);
         ASSERT_NE(e, nullptr) << position << " " << animation;
         e->trackTime = seconds;
     }
-
-    std::unique_ptr<engine::Engine> engine_;
-    framework::Framework* fw_ = nullptr;
-    engine::GameObject* scene_ = nullptr;
-    engine::Camera* camera_ = nullptr;
-    framework_test::LogCapture log_;
 };
 
 TEST_F(SceneAAssetTest, EveryListPositionHoldsWhatTheChapterTakesFromIt) {
@@ -310,19 +222,14 @@ TEST_F(SceneAAssetTest, TheBackgroundCoversEveryFittedScreen) {
     EXPECT_GE(b.y + b.height, 7.5f);
 }
 
-struct ScreenSize {
-    int width, height;
-};
-void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+using scene_test::ScreenSize;
 
 class SceneATapTest : public SceneAAssetTest, public ::testing::WithParamInterface<ScreenSize> {};
 
 // On a wide phone, a tablet and a very wide phone, each with its own fitted view.
 INSTANTIATE_TEST_SUITE_P(Screens, SceneATapTest,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{1440, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         [](const auto& info) { return scene_test::ScreenName(info.param); });
 
 TEST_P(SceneATapTest, EveryPropWithATapCanBeTappedInTheTownAsShown) {
     ASSERT_NE(scene_, nullptr);
