@@ -424,8 +424,9 @@ void Scene_Bgame::but_onEndDrag(engine::GameObject*, engine::PointerEventData&) 
     SetActive(dragSprite.get(), false);
 }
 
+// A finger that wobbled into a drag and came up within the tap slop taps too.
 void Scene_Bgame::but_click(engine::GameObject* go, engine::PointerEventData&) {
-    if (!go || !CanPlan() || isDrag) return;
+    if (!go || !CanPlan()) return;
     const int direction = DirectionOf(*go);
     ObjButton* button = direction > 0 ? towardbut[size_t(direction - 1)].get() : nullptr;
     if (!button || !button->enable()) return;

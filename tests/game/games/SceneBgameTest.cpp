@@ -28,16 +28,21 @@ class SceneBgameTest : public SceneBgameStage {};
 TEST_F(SceneBgameTest, AFifthArrowOfOneDirectionIsRefusedUntilOneOfItsSlotsIsCleared) {
     Game::Scene_Bgame& g = ReadyGame();
     EXPECT_FALSE(list->Get_GameObj(15)->GetComponent<Game::ObjButton>()->enable()) << "nothing to start yet";
-    Program({kRight, kRight, kRight});
+    Program({kRight, kRight});
     DragArrow(kRight);
+    // A wobbling tap starts a drag, and its click still counts once.
+    engine::PointerEventData wobble;
+    g.but_onDrag(Arrow(kRight), wobble);
+    g.but_click(Arrow(kRight), wobble);
+    g.but_onEndDrag(Arrow(kRight), wobble);
+    EXPECT_FALSE(list->Get_GameObj(9)->activeSelf()) << "the drag sprite goes with the finger";
     EXPECT_FALSE(ArrowEnabled(kRight)) << "four rights grey the right arrow";
     for (int d : {kUp, kLeft, kDown}) EXPECT_TRUE(ArrowEnabled(d)) << d;
 
     TapArrow(kRight);
     DragArrow(kRight);
     EXPECT_EQ(std::count(g.now_design.begin(), g.now_design.end(), kRight), 4) << "neither a tap nor a drag adds a fifth";
-    engine::PointerEventData press;
-    g.but_onDrag(Arrow(kRight), press);
+    g.but_onDrag(Arrow(kRight), wobble);
     EXPECT_FALSE(g.isDrag) << "a grey arrow cannot be picked up";
     EXPECT_FALSE(list->Get_GameObj(9)->activeSelf());
 
@@ -130,7 +135,7 @@ TEST_F(SceneBgameTest, AGoalReachedBeforeALaterFaultyMoveWins) {
         std::vector<int> after;  // appended to the map's solution
         bool gap;                // the first appended slot is cleared
     };
-    for (const Case& c : {Case{"an obstacle", {kUp}, false}, Case{"a gap", {kRight, kRight}, true}}) {
+    for (const Case& c : {Case{"an obstacle", {kUp}, false}, Case{"a gap", {kLeft, kLeft}, true}}) {
         SCOPED_TRACE(c.fault);
         Game::SettingCon::init()->ResetStoryState();
         Game::Scene_Bgame& g = ReadyGame();
@@ -167,9 +172,10 @@ TEST_F(SceneBgameTest, EveryNextPuzzleUsesAnotherMapAndTheSecondWinReturnsToTheS
     std::vector<std::any> again{std::string("bgame"), std::any(), std::any(1)};
     for (int puzzle = 0; puzzle < 6; ++puzzle) {
         const int before = g.gametypeindex;
+        const int started = g.gamenums;
         Program({kRight});
         g.Success_callback(again);
-        ASSERT_TRUE(StepUntil([&g] { return g.InitOkState; }, 600));
+        ASSERT_TRUE(StepUntil([&g, started] { return g.gamenums > started && g.InitOkState; }, 600));
         EXPECT_NE(g.gametypeindex, before);
         EXPECT_EQ(std::count(g.now_design.begin(), g.now_design.end(), 0), Game::Scene_Bgame::kSlotCount)
             << "a fresh strip";
