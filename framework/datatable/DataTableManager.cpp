@@ -43,8 +43,10 @@ void DataTableManager::LoadText(std::unique_ptr<DataTableBase> table, std::strin
 
 void DataTableManager::Finish(std::unique_ptr<DataTableBase>& table, const std::string& assetPath,
                               const std::string& text, const std::any& userData) {
-    std::string error;
-    if (!table->ParseText(text, error)) {
+    for (const std::string& skipped : table->ParseGoodRows(text))
+        engine::Log::Warning("Data table '{}' in '{}' skips a row: {}", table->name(), assetPath, skipped);
+    if (table->Count() == 0) {
+        const std::string error = fmt::format("Data table '{}' has no rows.", table->name());
         engine::Log::Warning("Can not read data table '{}' from '{}': {}", table->name(), assetPath, error);
         return Fail(table->name(), assetPath, error, userData);
     }

@@ -3,7 +3,9 @@
 // loader, reads them with the row type the game names, and keeps them by
 // table name for lookups by id for the rest of the run. Every load ends in
 // exactly one LoadDataTableSuccessEventArgs or LoadDataTableFailureEventArgs,
-// fired in the framework update in which the text arrived.
+// fired in the framework update in which the text arrived. A row that can
+// not be read is logged with its file and line and passed over; a table left
+// with no rows at all fails.
 #include <any>
 #include <map>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/localization/LocalizationManager.h"
@@ -30,6 +31,28 @@ bool AddEntry(framework::LocalizationManager& localization, const nlohmann::json
     return added;
 }
 
+// The file's entries, each taken as soon as it is read, so that damage
+// further on does not take the good ones with it.
+struct ReadEntries {
+    std::vector<nlohmann::json> entries;
+    bool isArray = false;
+    bool complete = false;
+};
+
+ReadEntries Read(const std::string& text) {
+    using Event = nlohmann::json::parse_event_t;
+    ReadEntries read;
+    auto take = [&read](int depth, Event event, nlohmann::json& parsed) {
+        if (depth == 0 && event == Event::array_start) read.isArray = true;
+        if (depth != 1 || !read.isArray) return true;
+        if (event != Event::array_end && event != Event::object_end && event != Event::value) return true;
+        read.entries.push_back(std::move(parsed));
+        return false;
+    };
+    read.complete = !nlohmann::json::parse(text, take, false).is_discarded();
+    return read;
+}
+
 }  // namespace
 
 bool JsonLocalizationHelper::ParseDictionary(framework::LocalizationManager& localization, const std::any& data,
@@ -39,14 +62,28 @@ bool JsonLocalizationHelper::ParseDictionary(framework::LocalizationManager& loc
         engine::Log::Warning("Can not parse dictionary data which type '{}' is invalid.", data.type().name());
         return false;
     }
-    try {
-        const nlohmann::json entries = nlohmann::json::parse(*text);
-        if (!entries.is_array()) throw std::invalid_argument("the dictionary is not a JSON array");
-        for (const nlohmann::json& entry : entries) {
-            if (!AddEntry(localization, entry)) return false;
+    const ReadEntries read = Read(*text);
+    if (!read.isArray) {
+        engine::Log::Warning("Can not parse dictionary data with exception 'the dictionary is not a JSON array'.");
+        return false;
+    }
+    if (!read.complete)
+        engine::Log::Warning("The dictionary is damaged after its entry {}; the entries before it are kept.",
+                             read.entries.size());
+    int added = 0;
+    for (size_t i = 0; i < read.entries.size(); ++i) {
+        try {
+            if (AddEntry(localization, read.entries[i])) ++added;
+        } catch (const std::exception& e) {
+            engine::Log::Warning("Dictionary entry {} is skipped: {}", i + 1, e.what());
         }
-    } catch (const std::exception& e) {
-        engine::Log::Warning("Can not parse dictionary data with exception '{}'.", e.what());
+    }
+    if (added == 0 && !read.entries.empty()) {
+        engine::Log::Warning("Can not parse dictionary data with exception 'not one entry could be read'.");
+        return false;
+    }
+    if (added == 0 && !read.complete) {
+        engine::Log::Warning("Can not parse dictionary data with exception 'the file is cut short before any entry'.");
         return false;
     }
     return true;

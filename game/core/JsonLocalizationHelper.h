@@ -1,7 +1,10 @@
 #pragma once
 // Reads the game's dictionary files: one JSON array of [kind, key, value]
 // triples; kind "Text" adds a text, "Image" the asset path of a picture, any
-// other kind is skipped. A duplicate key or an unreadable file fails it whole.
+// other kind is skipped. An entry that can not be added (a duplicate or empty
+// key, an item that is no text) is logged and passed over, and a file cut
+// short keeps the entries before the cut; a file that is no JSON array, or
+// that gives not one entry, fails.
 #include <any>
 
 namespace framework {

@@ -5,6 +5,8 @@
 #include "framework/entity/EntityEvents.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/ui/UIFormEvents.h"
+#include "game/core/AssetUtility.h"
 #include "game/core/DRScenes.h"
 #include "game/core/DataTableExtension.h"
 #include "game/core/GameEntry.h"
@@ -57,6 +59,15 @@ void MyProcedureBase::SubscribeShowEntitySuccess() {
 void MyProcedureBase::ShowEntitySuccess(const void*, const framework::ShowEntitySuccessEventArgs&) {
     GameEntry::Event()->Unsubscribe(showEntitySuccess_);
     showEntitySuccess_ = 0;
+}
+
+void MyProcedureBase::ReactToFormFailure(std::string_view resname, std::function<void()> react) {
+    if (formFailure_ != 0) return;
+    formFailure_ = GameEntry::Event()->Subscribe<framework::OpenUIFormFailureEventArgs>(
+        [path = AssetUtility::GetUIFormAsset(resname), react = std::move(react)](
+            const void*, const framework::OpenUIFormFailureEventArgs& e) {
+            if (e.assetName == path) react();
+        });
 }
 
 }  // namespace Game

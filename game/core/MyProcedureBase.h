@@ -2,6 +2,9 @@
 // What the game's procedures share: the entry of a scene procedure, the
 // per-frame scene check that acts on the scene fields of GameEntry, and the
 // clean-up between two scenes.
+#include <functional>
+#include <string_view>
+
 #include "framework/event/EventBus.h"
 #include "framework/procedure/ProcedureBase.h"
 
@@ -30,9 +33,13 @@ protected:
     // Handler for the entity shown by this procedure; it only unsubscribes itself.
     void ShowEntitySuccess(const void* sender, const framework::ShowEntitySuccessEventArgs& e);
     void SubscribeShowEntitySuccess();
+    // Runs `react` whenever the form `resname` can not be opened, for the
+    // rest of the run; a second call for the same procedure changes nothing.
+    void ReactToFormFailure(std::string_view resname, std::function<void()> react);
 
 private:
     framework::SubscriptionToken showEntitySuccess_ = 0;
+    framework::SubscriptionToken formFailure_ = 0;
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/LocalizationExtension.h"
 #include "game/core/ProcedureLogo.h"
+#include "game/ui/DamagedFilesScreen.h"
 
 namespace Game {
 
@@ -37,6 +38,7 @@ void ProcedureLoad::OnInitResourcesComplete() {
     engine::Log::Info("Asset count: {}", GameEntry::Resource()->assetCount());
     engine::Log::Info("Init resources complete.");
     m_LoadedFlag.clear();
+    failed_.clear();
     PreloadResources();
 }
 
@@ -50,9 +52,24 @@ void ProcedureLoad::PreloadResources() {
 }
 
 void ProcedureLoad::OnUpdate(framework::ProcedureManager& owner, float, float) {
-    const bool allLoaded =
-        std::all_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& flag) { return flag.second; });
-    if (allLoaded && m_InitResourcesComplete) owner.ChangeState<ProcedureLogo>();
+    if (m_InitResourcesComplete && !damaged_ && AllAnswered()) MoveOn(owner);
+}
+
+bool ProcedureLoad::AllAnswered() const {
+    return std::all_of(m_LoadedFlag.begin(), m_LoadedFlag.end(),
+                       [this](const auto& flag) { return flag.second || failed_.count(flag.first) > 0; });
+}
+
+void ProcedureLoad::MoveOn(framework::ProcedureManager& owner) {
+    if (failed_.count(kRequiredFlag) > 0) {
+        engine::Log::Error("ProcedureLoad: the game can not run without its Scenes table; its files are damaged.");
+        damaged_ = true;
+        DamagedFilesScreen::Show();
+        return;
+    }
+    for (const std::string& flag : failed_)
+        engine::Log::Warning("ProcedureLoad: '{}' could not be loaded; the game goes on without it.", flag);
+    owner.ChangeState<ProcedureLogo>();
 }
 
 void ProcedureLoad::OnLeave(framework::ProcedureManager&, bool) {
@@ -70,7 +87,8 @@ void ProcedureLoad::Subscribe() {
         m_LoadedFlag[fmt::format("DataTable.{}", e.dataTableName)] = true;
         engine::Log::Info("Load data table '{}' OK.", e.dataTableName);
     });
-    Listen<framework::LoadDataTableFailureEventArgs>([](const framework::LoadDataTableFailureEventArgs& e) {
+    Listen<framework::LoadDataTableFailureEventArgs>([this](const framework::LoadDataTableFailureEventArgs& e) {
+        failed_.insert(fmt::format("DataTable.{}", e.dataTableName));
         engine::Log::Error("Can not load data table '{}' from '{}' with error message '{}'.", e.dataTableName,
                            e.dataTableAssetName, e.errorMessage);
     });
@@ -78,7 +96,8 @@ void ProcedureLoad::Subscribe() {
         m_LoadedFlag[fmt::format("Dictionary.{}", e.dictionaryName)] = true;
         engine::Log::Info("Load dictionary '{}' OK.", e.dictionaryName);
     });
-    Listen<framework::LoadDictionaryFailureEventArgs>([](const framework::LoadDictionaryFailureEventArgs& e) {
+    Listen<framework::LoadDictionaryFailureEventArgs>([this](const framework::LoadDictionaryFailureEventArgs& e) {
+        failed_.insert(fmt::format("Dictionary.{}", e.dictionaryName));
         engine::Log::Error("Can not load dictionary '{}' from '{}' with error message '{}'.", e.dictionaryName,
                            e.dictionaryAssetName, e.errorMessage);
     });

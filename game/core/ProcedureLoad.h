@@ -1,9 +1,12 @@
 #pragma once
 // Takes stock of the assets, then loads the data tables and the dictionary,
-// and moves on to the logo once every one of them has arrived. One that
-// fails keeps the game here, with the failure in the log.
+// and moves on to the logo once every one of them has answered. The game
+// plays on without sounds, voices or texts that failed (each failure is in
+// the log), but not without its Scenes table: then it stays here and says on
+// a plain screen that its files are damaged.
 #include <any>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@ class ProcedureLoad : public MyProcedureBase {
 public:
     static const std::vector<std::string> DataTableNames;
     static constexpr const char* kDictionaryName = "Default";
+    // The one load the game can not run without.
+    static constexpr const char* kRequiredFlag = "DataTable.Scenes";
 
     void OnEnter(framework::ProcedureManager& owner) override;
     void OnUpdate(framework::ProcedureManager& owner, float elapsed, float realElapsed) override;
@@ -24,12 +29,15 @@ public:
 
     const std::map<std::string, bool>& loadedFlags() const { return m_LoadedFlag; }
     bool initResourcesComplete() const { return m_InitResourcesComplete; }
+    const std::set<std::string>& failedLoads() const { return failed_; }
 
 private:
     void Subscribe();
     void OnInitResourcesComplete();
     void PreloadResources();
     bool IsMine(const std::any& userData) const;
+    bool AllAnswered() const;
+    void MoveOn(framework::ProcedureManager& owner);
     // Subscribes `handler` to the loads this procedure asked for.
     template <class EventArgs, class Handler>
     void Listen(Handler handler) {
@@ -41,6 +49,8 @@ private:
 
     std::map<std::string, bool> m_LoadedFlag;
     bool m_InitResourcesComplete = false;
+    std::set<std::string> failed_;
+    bool damaged_ = false;
     std::vector<framework::SubscriptionToken> subscriptions_;
 };
 

@@ -9,6 +9,11 @@ namespace Game {
 
 void ProcedureLogo::OnEnter(framework::ProcedureManager& owner) {
     procedureOwner_ = &owner;
+    // Without its screen nothing would ever call gotoStart.
+    ReactToFormFailure("Logoui", [this] {
+        engine::Log::Error("ProcedureLogo: the logo screen can not be shown; on to the start screen.");
+        gotoStart();
+    });
     UIController::init()->openui("Logoui", "default", this);
 }
 

@@ -72,24 +72,28 @@ const Chapter* StoryComm::CurrentChapter() {
     return Chapter::OfStory(GameEntry::NowSceneId());
 }
 
-void StoryComm::LoadPrefab(const std::string& path, std::function<void(engine::GameObject&)> placed) {
+void StoryComm::LoadPrefab(const std::string& path, std::function<void(engine::GameObject&)> placed,
+                           std::function<void()> missing) {
     framework::ResourceLoader* resource = GameEntry::Resource();
     if (!resource) {
         engine::Log::Error("StoryComm: there is no asset service to load '{}'", path);
         return;
     }
-    auto onLoaded = [self = engine::WeakRef<StoryComm>(this), placed = std::move(placed)](
+    auto onLoaded = [self = engine::WeakRef<StoryComm>(this), placed = std::move(placed), missing](
                         const std::string& name, const framework::Asset& asset, const std::any&) {
         if (!self) return;
         engine::GameObject* prefab = asset.prefab();
         if (!prefab) {
             engine::Log::Warning("StoryComm: '{}' is no prefab", name);
+            if (missing) missing();
             return;
         }
         placed(*engine::Instantiate(*prefab, self->transform()));
     };
-    auto onFailed = [](const std::string& name, const std::string& error, const std::any&) {
+    auto onFailed = [self = engine::WeakRef<StoryComm>(this), missing](const std::string& name,
+                                                                      const std::string& error, const std::any&) {
         engine::Log::Warning("StoryComm: '{}' could not be loaded: {}", name, error);
+        if (self && missing) missing();
     };
     resource->LoadAsset(path, framework::AssetKind::Prefab, {std::move(onLoaded), std::move(onFailed)});
 }
@@ -125,10 +129,13 @@ void StoryComm::Load_Role(std::vector<std::any>& arr, LoadCommonCallback callBac
         case kXiong: path = AssetUtility::Get_XiongRes(); break;
         default: engine::Log::Error("Load_Role: there is no character with id {}", *id); return;
     }
-    LoadPrefab(path, [this, skin, role = *id, list = arr, callBack](engine::GameObject& instance) mutable {
-        OnRoleLoaded(instance, skin, role);
-        LoadCommonOK(callBack, list);
-    });
+    LoadPrefab(
+        path,
+        [this, skin, role = *id, list = arr, callBack](engine::GameObject& instance) mutable {
+            OnRoleLoaded(instance, skin, role);
+            LoadCommonOK(callBack, list);
+        },
+        [this, path, list = arr, callBack]() mutable { CountAbsent(path, callBack, list); });
 }
 
 void StoryComm::OnRoleLoaded(engine::GameObject& instance, const std::string& skin, int id) {
@@ -145,10 +152,14 @@ void StoryComm::OnRoleLoaded(engine::GameObject& instance, const std::string& sk
 
 void StoryComm::Load_xueqiao(std::vector<std::any>& arr, LoadCommonCallback callBack) {
     const std::string skin = SkinOf(arr, "Load_xueqiao");
-    LoadPrefab(AssetUtility::Get_xueqiaoRes(), [this, skin, list = arr, callBack](engine::GameObject& instance) mutable {
-        OnNarratorLoaded(instance, skin);
-        LoadCommonOK(callBack, list);
-    });
+    const std::string path = AssetUtility::Get_xueqiaoRes();
+    LoadPrefab(
+        path,
+        [this, skin, list = arr, callBack](engine::GameObject& instance) mutable {
+            OnNarratorLoaded(instance, skin);
+            LoadCommonOK(callBack, list);
+        },
+        [this, path, list = arr, callBack]() mutable { CountAbsent(path, callBack, list); });
 }
 
 void StoryComm::OnNarratorLoaded(engine::GameObject& instance, const std::string& skin) {
@@ -170,6 +181,13 @@ void StoryComm::OnNarratorLoaded(engine::GameObject& instance, const std::string
     xueqiaosp2 = t->GetChild(1)->gameObject();
     xueani = t->GetChild(2)->gameObject()->GetComponent<engine::SkeletonAnimation>();
     for (int i = 0; i < 3; ++i) t->GetChild(i)->gameObject()->SetActive(false);
+}
+
+// A character that can not be had is counted as loaded and stays absent, so
+// the chapter still begins; every step that places her skips a missing one.
+void StoryComm::CountAbsent(const std::string& path, const LoadCommonCallback& callBack, std::vector<std::any>& arr) {
+    engine::Log::Error("StoryComm: the character '{}' is missing; the chapter plays without it", path);
+    LoadCommonOK(callBack, arr);
 }
 
 void StoryComm::LoadCommonOK(const LoadCommonCallback& callBack, std::vector<std::any>& arr) {

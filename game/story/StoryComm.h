@@ -213,8 +213,11 @@ protected:
     static const Chapter* CurrentChapter();
 
 private:
-    // Instantiates the prefab under the scene root once it arrives; a failed load is logged and ignored.
-    void LoadPrefab(const std::string& path, std::function<void(engine::GameObject&)> placed);
+    // Instantiates the prefab under the scene root once it arrives; a failed
+    // load is logged, and `missing` runs instead of `placed`.
+    void LoadPrefab(const std::string& path, std::function<void(engine::GameObject&)> placed,
+                    std::function<void()> missing = {});
+    void CountAbsent(const std::string& path, const LoadCommonCallback& callBack, std::vector<std::any>& arr);
     void OnRoleLoaded(engine::GameObject& instance, const std::string& skin, int id);
     void OnNarratorLoaded(engine::GameObject& instance, const std::string& skin);
     void OnMaskLoaded(engine::GameObject& instance);

@@ -91,10 +91,15 @@ void StartuiCon::PlayTitle() {
         if (engine::Skeleton* skeleton = logoani->skeleton()) skeleton->SetSkin(skin);
         logoani->Initialize(true);
     }
-    if (engine::TrackEntry* title = Play(logoani.get(), "chuxian", false))
-        title->Complete += [this](engine::TrackEntry*) { OnTitleAppeared(); };
     GameSound::Play(kTitleSoundId);
     Play(Startgame.get(), "idle", true);
+    if (engine::TrackEntry* title = Play(logoani.get(), "chuxian", false)) {
+        title->Complete += [this](engine::TrackEntry*) { OnTitleAppeared(); };
+        return;
+    }
+    // Without its title the screen would never show its buttons.
+    engine::Log::Error("Startui: the title or its \"chuxian\" animation is missing; the buttons show at once.");
+    OnTitleAppeared();
 }
 
 void StartuiCon::OnTitleAppeared() {

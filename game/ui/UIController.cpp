@@ -61,6 +61,12 @@ void UIController::closeui(std::string_view resname, const std::any& userdata) {
     if (form && form->visible()) form->logic()->OnClose(false, userdata);
 }
 
+bool UIController::IsShowing(std::string_view resname) const {
+    framework::UIManager* ui = GameEntry::UI();
+    framework::UIForm* form = ui ? ui->GetUIForm(AssetUtility::GetUIFormAsset(resname)) : nullptr;
+    return form && form->visible();
+}
+
 void UIController::closeAllui_default() {
     framework::UIManager* ui = UIService();
     if (!ui) return;

@@ -43,6 +43,8 @@ public:
     void openui(std::string_view resname, std::string_view groupname, const std::any& userdata = {});
     // Hides the form if it is there and showing; its close step gets `userdata`.
     void closeui(std::string_view resname, const std::any& userdata = {});
+    // Whether the form has been made and is showing now.
+    bool IsShowing(std::string_view resname) const;
     // Hides every showing form of group "default" (the curtain and the rest screen stay).
     void closeAllui_default();
     // Records a newly opened form with its controller; a known serial id is left as it is.

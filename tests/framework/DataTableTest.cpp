@@ -137,16 +137,46 @@ TEST_F(DataTableManagerTest, ALoadedTableArrivesOnALaterFrameWithItsNameAndUserD
 }
 
 TEST_F(DataTableManagerTest, FailuresArriveAsEventsAndKeepNoTable) {
-    WriteAsset("Game/Res/DataTables/Sounds.txt", "\t1002\ta\n\t1002\tb\n");
-    tables.LoadDataTable<OtherRow>("Sounds", "Assets/Game/Res/DataTables/Sounds.txt", 100, std::string("dup"));
+    WriteAsset("Game/Res/DataTables/Sounds.txt", "#\tId\n\tnone\ta\n");
+    tables.LoadDataTable<OtherRow>("Sounds", "Assets/Game/Res/DataTables/Sounds.txt", 100, std::string("no rows"));
     tables.LoadDataTable<OtherRow>("Plot", "Assets/Game/Res/DataTables/Missing.txt", 100, std::string("missing"));
     engine().StepFrames(2);
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0], "Sounds dup: Already exist '1002' in data table 'Sounds'.");
+    EXPECT_EQ(failures[0], "Sounds no rows: Data table 'Sounds' has no rows.");
     EXPECT_EQ(failures[1].rfind("Plot missing: ", 0), 0u) << failures[1];
     EXPECT_TRUE(successes.empty());
     EXPECT_EQ(tables.Count(), 0);
     EXPECT_FALSE(tables.IsLoadingDataTable("Plot"));
+}
+
+// One damaged line costs its row, not the table; the log names the file and the line.
+TEST_F(DataTableManagerTest, ABadRowIsSkippedWithItsFileAndLine) {
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
+        {"duplicate id", "\t1\tA\t0\n\t4\tB\t1\n\t1\tC\t0", "line 3: Already exist '1' in data table 'Scenes_1'."},
+        {"short row", "\t1\tA\t0\n\t2\tB\n\t4\tB\t1", "line 2: 3 fields where the row needs 4"},
+        {"id not a number", "#\tId\n\t1\tA\t0\n\tone\tX\t0\n\t4\tB\t1", "line 3: field 1 'one' is not a 32-bit integer"},
+        {"random bytes", "\t1\tA\t0\n\x93\xff\x01\t\x7f\n\t4\tB\t1", "line 2: "},
+    };
+    int n = 0;
+    for (const auto& [what, text, message] : cases) {
+        SCOPED_TRACE(what);
+        const std::string name = "Scenes_" + std::to_string(++n);
+        const std::string asset = "Assets/Game/Res/DataTables/" + name + ".txt";
+        WriteAsset("Game/Res/DataTables/" + name + ".txt", text);
+        LogCapture log;
+        successes.clear();
+        tables.LoadDataTable<SceneRow>(name, asset, 0, std::string("load"));
+        engine().StepFrames(2);
+        EXPECT_EQ(successes, std::vector<std::string>{name + " load"});
+        auto* scenes = tables.GetDataTable<SceneRow>(name);
+        ASSERT_NE(scenes, nullptr);
+        EXPECT_EQ(scenes->Count(), 2);
+        EXPECT_EQ(scenes->GetDataRow(1)->Procedure, "A");
+        EXPECT_EQ(scenes->GetDataRow(4)->Procedure, "B");
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Data table '" + name + "' in '" + asset + "' skips a row: " +
+                                                           message));
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(DataTableManagerTest, AnEmptyOrTakenNameFailsAtOnce) {

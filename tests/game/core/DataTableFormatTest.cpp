@@ -1,5 +1,6 @@
 // The game's text tables as the load procedure reads them: the file format,
-// whole-table failures and the rule that turns a table name into a row type.
+// bad rows passed over, tables without rows refused, and the rule that turns
+// a table name into a row type.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -76,28 +77,37 @@ TEST_F(DataTableFormatTest, QuotesAreStrippedAndTrailingFieldsIgnored) {
     EXPECT_EQ(row->AssetName, "scene_agame");
 }
 
-TEST_F(DataTableFormatTest, ABadRowFailsTheWholeTable) {
+// A bad row is logged and passed over; a table left without rows fails.
+TEST_F(DataTableFormatTest, ABadRowIsSkippedAndATableWithoutGoodRowsFails) {
     struct Case {
         const char* what;
         std::string text;
-        const char* error;
+        const char* warning;
+        int rows;  // 0: the table fails
     };
     const std::vector<Case> cases{
         {"duplicate id", std::string(kRowOne) + "\n" + kRowFour + "\n" + kRowOne + "\n",
-         "Already exist '1' in data table 'Scenes_dup'."},
-        {"too few fields", std::string(kRowOne) + "\n\t4\t1\tStory\tProcedure_Story_A\n", "fields where the row needs 9"},
-        {"an int that is no number", "\t4\t1\tStory\tProcedure_Story_A\tyes\t0\t1\tscene_a\n", "'yes' is not"},
+         "line 3: Already exist '1' in data table 'Scenes_bad1'.", 2},
+        {"too few fields", std::string(kRowOne) + "\n\t4\t1\tStory\tProcedure_Story_A\n",
+         "line 2: 5 fields where the row needs 9", 1},
+        {"an int that is no number", "\t4\t1\tStory\tProcedure_Story_A\tyes\t0\t1\tscene_a\n", "'yes' is not", 0},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string name = n++ == 0 ? "Scenes_dup" : "Scenes_bad" + std::to_string(n);
+        const std::string name = "Scenes_bad" + std::to_string(++n);
         events.clear();
         Load(name, c.text);
         ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].rfind("failed " + name, 0), 0u) << events[0];
-        EXPECT_NE(events[0].find(c.error), std::string::npos) << events[0];
-        EXPECT_FALSE(fw().dataTables().HasDataTable(name));
+        EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning));
+        if (c.rows == 0) {
+            EXPECT_EQ(events[0].rfind("failed " + name, 0), 0u) << events[0];
+            EXPECT_NE(events[0].find("has no rows"), std::string::npos) << events[0];
+            EXPECT_FALSE(fw().dataTables().HasDataTable(name));
+        } else {
+            EXPECT_EQ(events[0].rfind("ok " + name, 0), 0u) << events[0];
+            EXPECT_EQ(fw().dataTables().GetDataTable<DRScenes>(name)->Count(), c.rows);
+        }
     }
 }
 

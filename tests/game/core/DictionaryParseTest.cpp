@@ -35,28 +35,46 @@ TEST_F(DictionaryParseTest, TextsAndImagesFillTheirOwnMapsAndOtherKindsAreSkippe
     EXPECT_EQ(l.dictionaryCount(), 2);
 }
 
-TEST_F(DictionaryParseTest, FaultsFailTheParseWithTheirWarning) {
+// A bad entry costs only itself, with its warning; the good ones around it are kept.
+TEST_F(DictionaryParseTest, BadEntriesAreSkippedWithTheirWarning) {
     struct Case {
         const char* what;
         const char* text;
         const char* warning;
     };
     const Case cases[] = {
-        {"two texts with one key", R"([["Text", "a", "1"], ["Text", "a", "2"]])",
+        {"two texts with one key", R"([["Text", "a", "1"], ["Text", "a", "2"], ["Text", "ok", "yes"]])",
          "Can not add raw string with key 'a' which may be invalid or duplicate."},
-        {"two images with one key", R"([["Image", "b", "p1"], ["Image", "b", "p2"]])",
+        {"two images with one key", R"([["Image", "b", "p1"], ["Image", "b", "p2"], ["Text", "ok", "yes"]])",
          "Can not add raw string with key 'b' which may be invalid or duplicate."},
-        {"an empty text key", R"([["Text", "", "1"]])",
+        {"an empty text key", R"([["Text", "", "1"], ["Text", "ok", "yes"]])",
          "Can not add raw string with key '' which may be invalid or duplicate."},
-        {"broken JSON", R"([["Text", "a", "1"])", "Can not parse dictionary data with exception '"},
-        {"not an array", R"({"Text": "a"})", "Can not parse dictionary data with exception '"},
-        {"a key that is no text", R"([["Text", 5, "1"]])", "Can not parse dictionary data with exception '"},
+        {"a key that is no text", R"([["Text", 5, "1"], ["Text", "ok", "yes"]])", "Dictionary entry 1 is skipped: "},
+        {"an entry that is no array", R"([["Text", "ok", "yes"], 7])", "Dictionary entry 2 is skipped: "},
+        {"cut short", R"([["Text", "ok", "yes"], ["Text", "lost)",
+         "The dictionary is damaged after its entry 1; the entries before it are kept."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fw().localization().RemoveAll();
-        EXPECT_FALSE(Parse(c.text));
+        EXPECT_TRUE(Parse(c.text));
         EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning));
+        EXPECT_EQ(fw().localization().GetString("ok"), "yes");
+    }
+}
+
+TEST_F(DictionaryParseTest, AFileWithNoGoodEntryFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not an array", R"({"Text": "a"})"},
+        {"no JSON at all", "\x93\xff garbage"},
+        {"cut before the first entry", R"([["Text", "a)"},
+        {"only bad entries", R"([["Text", 5, "1"], 3])"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        fw().localization().RemoveAll();
+        EXPECT_FALSE(Parse(text));
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "Can not parse dictionary data with exception '"));
     }
 }
 
@@ -73,7 +91,7 @@ TEST_F(DictionaryParseTest, LoadedThroughTheLocalizationServiceOrRefusedByName) 
     fw().events().Subscribe<framework::LoadDictionaryFailureEventArgs>(
         [&](const void*, const framework::LoadDictionaryFailureEventArgs& e) { events.push_back("failed " + e.dictionaryName); });
     WriteAsset("Game/Res/Localization/English/Dictionaries/Default.json", R"([["Text", "k", "v"]])");
-    WriteAsset("Game/Res/Localization/English/Dictionaries/Broken.json", R"([["Text", "k", "v"], ["Text", "k", "w"]])");
+    WriteAsset("Game/Res/Localization/English/Dictionaries/Broken.json", R"({"Text": "k"})");
     Game::LocalizationExtension::LoadDictionary(fw().localization(), "Default", false, {});
     Game::LocalizationExtension::LoadDictionary(fw().localization(), "Broken", false, {});
     Game::LocalizationExtension::LoadDictionary(fw().localization(), "", false, {});

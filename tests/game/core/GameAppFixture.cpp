@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "framework/resource/ResourceLoader.h"
+#include "game/core/Chapters.h"
 #include "game/core/ProcedureLogo.h"
 #include "tools/soundgen/OggWriter.h"
 #include "tools/soundgen/Recipe.h"
@@ -104,6 +105,12 @@ void GameAppFixture::WriteStandardAssets() {
     WriteAsset("DataTables/PlotSounds.txt", "#\tId\tAssetName\tDesc\n\t1049\tnarrator one\tthe curtain's line\n");
     WriteAsset("Localization/English/Dictionaries/Default.json", R"([["Text", "start", "Start"]])");
     WriteAsset("Localization/ChineseSimplified/Dictionaries/Default.json", R"([["Text", "start", "开始"]])");
+    // The logo and every scene show, as bare stand-ins (no scene script
+    // belongs to these), so the flow enters them and stays without the real art.
+    WriteAsset("UI/Logoui.prefab", R"({"name": "Logoui"})");
+    for (const Game::Chapter& chapter : Game::Chapter::All())
+        for (const Game::ChapterScene* scene : {&chapter.story, &chapter.game})
+            WriteAsset("Scene/" + std::string(scene->entity) + ".prefab", R"({"name": "stand_in"})");
 }
 
 }  // namespace game_test

@@ -1,7 +1,8 @@
 #pragma once
 // The whole game booted headless over a temporary settings folder and a
 // temporary asset folder that holds small tables and dictionaries of the
-// game's own format, so that a test sees the flow without the real art.
+// game's own format and a bare stand-in for every scene, so that a test sees
+// the flow without the real art.
 #include <gtest/gtest.h>
 
 #include <chrono>

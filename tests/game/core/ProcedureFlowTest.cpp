@@ -2,6 +2,7 @@
 // curtain, the Scenes table's choice of procedure, and the rest.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/core/ProcedureLoad.h"
 #include "game/core/SceneProcedure.h"
 #include "game/core/SettingCon.h"
+#include "game/ui/DamagedFilesScreen.h"
 #include "game/wellbeing/CheckPlayTimes.h"
 #include "game/wellbeing/Donothing_Tips.h"
 #include "tests/game/core/GameAppFixture.h"
@@ -45,16 +47,32 @@ TEST_F(ProcedureFlowTest, LaunchLoadsTablesAndDictionaryThenShowsTheLogo) {
     EXPECT_EQ(fw().localization().GetString("start"), "Start");
 }
 
-TEST_F(ProcedureFlowTest, ABrokenTableKeepsTheGameLoading) {
+TEST_F(ProcedureFlowTest, ABadRowIsSkippedAndAFailedSoundTableLetsTheGamePlayOn) {
     WriteAsset("DataTables/Sounds.txt", "\t1002\tbutton\ta tap\n\t1002\tbutton\tagain\n");
+    WriteAsset("DataTables/PlotSounds.txt", "#\tId\tAssetName\tDesc\n");
     Boot();
-    Step(60);
-    EXPECT_EQ(procedure(), "ProcedureLoad");
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Can not load data table 'Sounds' from 'Assets/Game/Res/DataTables/Sounds.txt' "
-                                         "with error message 'Already exist '1002' in data table 'Sounds'.'."));
-    auto* load = fw().procedures().Get<Game::ProcedureLoad>();
-    EXPECT_FALSE(load->loadedFlags().at("DataTable.Sounds"));
-    EXPECT_TRUE(load->loadedFlags().at("DataTable.Scenes"));
+    ASSERT_TRUE(StepUntil([this] { return procedure() == "ProcedureLogo"; }, 60));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Data table 'Sounds' in 'Assets/Game/Res/DataTables/Sounds.txt' skips a row: "
+                                           "line 2: Already exist '1002' in data table 'Sounds'."));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Can not load data table 'PlotSounds' from "
+                                         "'Assets/Game/Res/DataTables/PlotSounds.txt' with error message "
+                                         "'Data table 'PlotSounds' has no rows.'."));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "'DataTable.PlotSounds' could not be loaded; the game goes on without it."));
+    EXPECT_FALSE(Game::DamagedFilesScreen::IsShown());
+}
+
+TEST_F(ProcedureFlowTest, WithoutItsScenesTheGameSaysItsFilesAreDamaged) {
+    for (const char* scenes : {"", "#\tId\n", "\tone\t0\tx\tProcedureStart\t0\t0\t0\tstart\n"}) {
+        SCOPED_TRACE(scenes);
+        WriteAsset("DataTables/Scenes.txt", scenes);
+        Boot();
+        Step(60);
+        EXPECT_EQ(procedure(), "ProcedureLoad");
+        EXPECT_TRUE(Game::DamagedFilesScreen::IsShown());
+        auto* load = fw().procedures().Get<Game::ProcedureLoad>();
+        EXPECT_EQ(load->failedLoads(), std::set<std::string>{"DataTable.Scenes"});
+        EXPECT_TRUE(log.Has(LogLevel::Error, "the game can not run without its Scenes table"));
+    }
 }
 
 TEST_F(ProcedureFlowTest, EditorModeGoesToTheLogoAtOnce) {
