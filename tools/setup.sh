@@ -14,6 +14,11 @@ PACKAGES=(
   espeak-ng sox libsox-fmt-base python3
   xvfb xauth
 )
+# Only the fuzz preset builds with clang, for its libFuzzer (a clang older
+# than 16 lacks what the standard library's source_location needs).
+if [[ " $* " == *" fuzz "* ]]; then
+  PACKAGES+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

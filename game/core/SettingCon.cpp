@@ -82,39 +82,80 @@ SettingCon* SettingCon::init() {
 
 framework::SettingsStore& SettingCon::store() { return *GameEntry::Setting(); }
 
-#define STORY_INT_SETTING(name, key)                                        \
-    int SettingCon::name() const { return store().GetInt(key, 0); }         \
-    void SettingCon::set_##name(int value) { store().SetInt(key, value); }
-#define STORY_FLOAT_SETTING(name, key)                                      \
-    float SettingCon::name() const { return store().GetFloat(key, 0); }     \
-    void SettingCon::set_##name(float value) { store().SetFloat(key, value); }
+namespace {
 
-STORY_INT_SETTING(gamenums, "gamenums")
-STORY_INT_SETTING(isNewPlayer, "isnewplayer")
-STORY_INT_SETTING(storyastate, "storyastate")
-STORY_INT_SETTING(storybstate, "storybstate")
-STORY_INT_SETTING(storycstate, "storycstate")
-STORY_INT_SETTING(storydstate, "storydstate")
-STORY_INT_SETTING(storyestate, "storyestate")
-STORY_INT_SETTING(storyfstate, "storyfstate")
-STORY_INT_SETTING(storyFtoAstate, "storyFtoAstate")
-STORY_INT_SETTING(storyoverToA, "storyoverToA")
-STORY_FLOAT_SETTING(ParentSets_playtimes, "ParentSets_playtimes")
-STORY_FLOAT_SETTING(ParentSets_resttiems, "ParentSets_resttiems")
-STORY_INT_SETTING(agree_PrivacyPolicy, "agree_PrivacyPolicy")
+// What a stored value may be. A value outside its range (a file edited by
+// hand, or written by a build with other rules) is replaced by the default,
+// with a warning, at its first read.
+template <class T>
+struct StoredRange {
+    const char* key;
+    T fallback;
+    T lowest;
+    T highest;
+    T unset = fallback;  // read while the key was never written
+};
 
-#define STORY_VOLUME_SETTING(name, key)                                     \
-    float SettingCon::name() const { return store().GetFloat(key, 1); }     \
-    void SettingCon::set_##name(float value) { store().SetFloat(key, value); }
+constexpr int kMostLaunches = 1'000'000'000;
+constexpr float kMinutesOfADay = 24 * 60;
+constexpr StoredRange<int> kLaunches{"gamenums", 0, 0, kMostLaunches};
 
-STORY_VOLUME_SETTING(volume_music, "volume_music")
-STORY_VOLUME_SETTING(volume_sound, "volume_sound")
-STORY_VOLUME_SETTING(volume_voice, "volume_voice")
+constexpr StoredRange<int> Flag(const char* key, int fallback = 0) { return {key, fallback, 0, 1}; }
+constexpr StoredRange<int> ChapterState(const char* key) {
+    using Constant::StoryState::GameBack_Er;
+    using Constant::StoryState::ReStart;
+    return {key, ReStart, ReStart, GameBack_Er};
+}
+constexpr StoredRange<float> Volume(const char* key) { return {key, 1, 0, 1}; }
 
-#undef STORY_VOLUME_SETTING
+int Stored(framework::SettingsStore& store, const char* key, int unset) { return store.GetInt(key, unset); }
+float Stored(framework::SettingsStore& store, const char* key, float unset) { return store.GetFloat(key, unset); }
+void Store(framework::SettingsStore& store, const char* key, int value) { store.SetInt(key, value); }
+void Store(framework::SettingsStore& store, const char* key, float value) { store.SetFloat(key, value); }
 
-int SettingCon::captions() const { return store().GetInt("captions", 1); }
-void SettingCon::set_captions(int value) { store().SetInt("captions", value); }
+template <class T>
+T Read(const StoredRange<T>& range) {
+    framework::SettingsStore& store = *GameEntry::Setting();
+    const T value = Stored(store, range.key, range.unset);
+    if (value >= range.lowest && value <= range.highest) return value;
+    engine::Log::Warning("Setting '{}' holds {}, outside {} to {}; using {}.", range.key, value, range.lowest,
+                         range.highest, range.fallback);
+    Store(store, range.key, range.fallback);
+    return range.fallback;
+}
+
+// The parents' times: 0 until the first start stores the defaults; beyond a
+// day is no choice a parent can make.
+constexpr StoredRange<float> ParentMinutes(const char* key, float fallback) {
+    return {key, fallback, 0, kMinutesOfADay, 0};
+}
+
+}  // namespace
+
+#define STORY_INT_SETTING(name, range)                                          \
+    int SettingCon::name() const { return Read(range); }                        \
+    void SettingCon::set_##name(int value) { store().SetInt((range).key, value); }
+#define STORY_FLOAT_SETTING(name, range)                                        \
+    float SettingCon::name() const { return Read(range); }                      \
+    void SettingCon::set_##name(float value) { store().SetFloat((range).key, value); }
+
+STORY_INT_SETTING(gamenums, kLaunches)
+STORY_INT_SETTING(isNewPlayer, Flag("isnewplayer"))
+STORY_INT_SETTING(storyastate, ChapterState("storyastate"))
+STORY_INT_SETTING(storybstate, ChapterState("storybstate"))
+STORY_INT_SETTING(storycstate, ChapterState("storycstate"))
+STORY_INT_SETTING(storydstate, ChapterState("storydstate"))
+STORY_INT_SETTING(storyestate, ChapterState("storyestate"))
+STORY_INT_SETTING(storyfstate, ChapterState("storyfstate"))
+STORY_INT_SETTING(storyFtoAstate, Flag("storyFtoAstate"))
+STORY_INT_SETTING(storyoverToA, Flag("storyoverToA"))
+STORY_FLOAT_SETTING(ParentSets_playtimes, ParentMinutes("ParentSets_playtimes", SettingCon::kDefaultPlayMinutes))
+STORY_FLOAT_SETTING(ParentSets_resttiems, ParentMinutes("ParentSets_resttiems", SettingCon::kDefaultRestMinutes))
+STORY_INT_SETTING(agree_PrivacyPolicy, Flag("agree_PrivacyPolicy"))
+STORY_FLOAT_SETTING(volume_music, Volume("volume_music"))
+STORY_FLOAT_SETTING(volume_sound, Volume("volume_sound"))
+STORY_FLOAT_SETTING(volume_voice, Volume("volume_voice"))
+STORY_INT_SETTING(captions, Flag("captions", 1))
 
 #undef STORY_INT_SETTING
 #undef STORY_FLOAT_SETTING

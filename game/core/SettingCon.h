@@ -1,7 +1,8 @@
 #pragma once
 // The game's typed front to the settings store: everything it remembers
 // between runs, under fixed keys, each with its default. It keeps no values
-// of its own; every property reads or writes the store.
+// of its own; every property reads or writes the store. A stored value
+// outside what its property may hold reads as its default, with a warning.
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ class SettingCon : public engine::Component {
 public:
     STORY_COMPONENT(SettingCon)
     SettingCon() = default;
+
+    // The parents' times stored at the first start, in minutes.
+    static constexpr float kDefaultPlayMinutes = 30;
+    static constexpr float kDefaultRestMinutes = 3;
 
     // The one instance, on the settings service's object (added there the
     // first time); null, with an error line, before the start scene exists.

@@ -8,34 +8,25 @@
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/SettingsStore.h"
 #include "tests/framework/LogCapture.h"
+#include "tests/framework/SignedSettingsFile.h"
 #include "tests/framework/TempFolder.h"
 
 using namespace framework;
 using engine::LogLevel;
 using framework_test::LogCapture;
 using framework_test::ReadFile;
+using framework_test::SettingEntry;
+using framework_test::SignedSettingsFile;
 using framework_test::TempFolder;
 using framework_test::WriteFile;
 using nlohmann::json;
 
 namespace {
 
-// A whole file around `values`, with the length and checksum they need.
-std::string SignedFile(const json& values) {
-    json doc = json::parse(SettingsFile::Encode({}));
-    doc["values"] = values;
-    const std::string compact = values.dump();
-    doc["length"] = compact.size();
-    doc["checksum"] = SettingsFile::Checksum(compact);
-    return doc.dump(2);
-}
-
-json Entry(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
-
 json ParentsValues() {
-    return {{"ParentSets_playtimes", Entry("float", 45.0)},
-            {"ParentSets_resttiems", Entry("float", 10.0)},
-            {"gamenums", Entry("int", 3)}};
+    return {{"ParentSets_playtimes", SettingEntry("float", 45.0)},
+            {"ParentSets_resttiems", SettingEntry("float", 10.0)},
+            {"gamenums", SettingEntry("int", 3)}};
 }
 
 struct BadEntry {
@@ -44,14 +35,14 @@ struct BadEntry {
 };
 
 const BadEntry kBadEntries[] = {
-    {"an int of 2^40", Entry("int", 1ll << 40)},
-    {"an int of 2^64 - 1", Entry("int", 18446744073709551615ull)},
-    {"an int below the 32-bit range", Entry("int", -(1ll << 33))},
-    {"a float of 1e39", Entry("float", 1e39)},
-    {"an unknown type tag", Entry("date", "2020-01-01")},
+    {"an int of 2^40", SettingEntry("int", 1ll << 40)},
+    {"an int of 2^64 - 1", SettingEntry("int", 18446744073709551615ull)},
+    {"an int below the 32-bit range", SettingEntry("int", -(1ll << 33))},
+    {"a float of 1e39", SettingEntry("float", 1e39)},
+    {"an unknown type tag", SettingEntry("date", "2020-01-01")},
     {"a type tag that is not text", json{{"type", 7}, {"value", 1}}},
-    {"a bool given as text", Entry("bool", "true")},
-    {"an int given as text", Entry("int", "12")},
+    {"a bool given as text", SettingEntry("bool", "true")},
+    {"an int given as text", SettingEntry("int", "12")},
     {"no value", json{{"type", "int"}}},
     {"not an object", json::array({1, 2})},
 };
@@ -61,7 +52,7 @@ TEST(SettingsSalvage, EachBadEntryIsSetAsideAloneAndTheChecksumStillCoversTheVal
         SCOPED_TRACE(bad.what);
         json values = ParentsValues();
         values["odd"] = bad.entry;
-        const SettingsDecodeResult decoded = SettingsFile::Decode(SignedFile(values));
+        const SettingsDecodeResult decoded = SettingsFile::Decode(SignedSettingsFile(values));
         ASSERT_TRUE(decoded.ok) << decoded.error;
         EXPECT_EQ(decoded.values.size(), 3u);
         EXPECT_EQ(std::get<float>(decoded.values.at("ParentSets_playtimes")), 45.0f);
@@ -69,8 +60,8 @@ TEST(SettingsSalvage, EachBadEntryIsSetAsideAloneAndTheChecksumStillCoversTheVal
         EXPECT_EQ(decoded.setAside[0].key, "odd");
         EXPECT_FALSE(decoded.setAside[0].why.empty());
 
-        json edited = json::parse(SignedFile(values));
-        edited["values"]["ParentSets_playtimes"] = Entry("float", 46.0);
+        json edited = json::parse(SignedSettingsFile(values));
+        edited["values"]["ParentSets_playtimes"] = SettingEntry("float", 46.0);
         EXPECT_FALSE(SettingsFile::Decode(edited.dump()).ok) << "the checksum must cover the values";
     }
 }
@@ -78,9 +69,9 @@ TEST(SettingsSalvage, EachBadEntryIsSetAsideAloneAndTheChecksumStillCoversTheVal
 TEST(SettingsSalvage, TheStoreKeepsTheParentsValuesAndACopyOfTheFileAsItWas) {
     TempFolder folder;
     json values = ParentsValues();
-    values["big"] = Entry("int", 1ll << 40);
-    values["tag"] = Entry("colour", "red");
-    const std::string original = SignedFile(values);
+    values["big"] = SettingEntry("int", 1ll << 40);
+    values["tag"] = SettingEntry("colour", "red");
+    const std::string original = SignedSettingsFile(values);
     WriteFile(folder.path() / "settings.json", original);
     {
         LogCapture log;
@@ -108,11 +99,11 @@ TEST(SettingsSalvage, TheStoreKeepsTheParentsValuesAndACopyOfTheFileAsItWas) {
 // aside first, so that the write of the default loses nothing.
 TEST(SettingsSalvage, WronglyTypedValuesAreConvertedWhenExactElseKeptAside) {
     TempFolder folder;
-    const json values = {{"ParentSets_playtimes", Entry("int", 45)},
-                         {"gamenums", Entry("float", 3.0)},
-                         {"half", Entry("float", 2.5)},
-                         {"storyastate", Entry("string", "1")}};
-    const std::string original = SignedFile(values);
+    const json values = {{"ParentSets_playtimes", SettingEntry("int", 45)},
+                         {"gamenums", SettingEntry("float", 3.0)},
+                         {"half", SettingEntry("float", 2.5)},
+                         {"storyastate", SettingEntry("string", "1")}};
+    const std::string original = SignedSettingsFile(values);
     WriteFile(folder.path() / "settings.json", original);
     SettingsStore store(folder.path());
     LogCapture log;

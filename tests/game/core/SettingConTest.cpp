@@ -12,6 +12,8 @@
 #include "game/core/SettingCon.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
+#include "tests/framework/SignedSettingsFile.h"
+#include "tests/framework/TempFolder.h"
 #include "tests/game/core/GameAppFixture.h"
 
 using Game::GameEntry;
@@ -117,6 +119,58 @@ TEST_F(SettingConTest, AnUnreadableStartTimeSkipsTheReturnCheck) {
     LaunchAt(wallClock + 1h);
     EXPECT_EQ(SentEvents(), (std::vector<std::string>{"Quorvel_Event"}));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "the stored start time 'yesterday' can not be read"));
+}
+
+// A stored value outside what its property may hold reads as the default,
+// with a warning, and the default replaces it; good values around it stay.
+TEST_F(SettingConTest, StoredValuesOutsideTheirRangeFallBackToTheirDefault) {
+    using framework_test::SettingEntry;
+    struct Case {
+        const char* key;
+        nlohmann::json entry;
+        float expected;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"ParentSets_playtimes", SettingEntry("float", -5.0), SettingCon::kDefaultPlayMinutes, true},
+        {"ParentSets_playtimes", SettingEntry("float", 1e7), SettingCon::kDefaultPlayMinutes, true},
+        {"ParentSets_playtimes", SettingEntry("float", 45.0), 45, false},
+        {"ParentSets_playtimes", SettingEntry("int", 60), 60, false},
+        {"ParentSets_resttiems", SettingEntry("float", -1.0), SettingCon::kDefaultRestMinutes, true},
+        {"storyastate", SettingEntry("int", 7), 0, true},
+        {"storyastate", SettingEntry("int", 3), 3, false},
+        {"isnewplayer", SettingEntry("int", -1), 0, true},
+        {"volume_music", SettingEntry("float", 2.5), 1, true},
+        {"captions", SettingEntry("int", 4), 1, true},
+    };
+    const auto read = [](const std::string& key) -> float {
+        SettingCon* s = SettingCon::init();
+        if (key == "ParentSets_playtimes") return s->ParentSets_playtimes();
+        if (key == "ParentSets_resttiems") return s->ParentSets_resttiems();
+        if (key == "storyastate") return float(s->storyastate());
+        if (key == "isnewplayer") return float(s->isNewPlayer());
+        if (key == "volume_music") return s->volume_music();
+        return float(s->captions());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.entry.dump());
+        nlohmann::json values = {{"ParentSets_playtimes", SettingEntry("float", 45.0)},
+                                 {"ParentSets_resttiems", SettingEntry("float", 10.0)},
+                                 {"gamenums", SettingEntry("int", 4)}};
+        values[c.key] = c.entry;
+        Boot();
+        framework_test::WriteFile(app().settingsFolder() / "settings.json", framework_test::SignedSettingsFile(values));
+        const std::string warning = std::string("Setting '") + c.key + "' holds";
+        framework_test::LogCapture first;
+        Step();
+        EXPECT_EQ(read(c.key), c.expected);
+        EXPECT_EQ(first.Has(engine::LogLevel::Warning, warning), c.warns);
+        framework_test::LogCapture later;
+        EXPECT_EQ(read(c.key), c.expected);
+        EXPECT_FALSE(later.Has(engine::LogLevel::Warning, warning)) << "the default replaced the stored value";
+        EXPECT_EQ(SettingCon::init()->gamenums(), 5);
+        if (std::string(c.key) != "ParentSets_resttiems") EXPECT_EQ(SettingCon::init()->ParentSets_resttiems(), 10);
+    }
 }
 
 }  // namespace
