@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/settings/DataFolder.h"
 #include "game/core/GameApp.h"
+#include "game/platform/PhotoFile.h"
 #include "game/ui/DrawingHost.h"
 
 namespace {
@@ -55,9 +56,12 @@ LaunchedGame Launch(const GameProgramOptions& o, RunMode mode) {
     options.editorMode = o.editorMode;
     options.width = o.size.width;
     options.height = o.size.height;
+    options.host = o.host;
     if (UsesFreshInstall(o, mode)) {
         game.freshInstall = std::make_unique<automation::TemporaryFolder>(Game::GameApp::kAppName);
         options.dataDir = game.freshInstall->path();
+        // The photos of a throwaway install go with it, unless told where to go.
+        setenv(Game::PhotoFile::kOverrideVariable, (options.dataDir / "Pictures").c_str(), 0);
     }
     game.app = std::make_unique<Game::GameApp>(options);
     if (o.minuteSeconds > 0) automation::WellbeingControls::SetMinuteSeconds(*game.app, o.minuteSeconds);

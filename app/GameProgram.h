@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/automation/ScreenSize.h"
+#include "game/platform/XPhoneFun.h"
 
 struct GameProgramOptions {
     bool headless = false;
@@ -20,6 +21,7 @@ struct GameProgramOptions {
     float minuteSeconds = 0;  // seconds to one minute of the parent's times; 0: a real minute
     std::string frameReport;  // where to write frame times by scene at the end; empty: nowhere
     automation::ScreenSize size;  // the window, or the headless screen
+    Game::HostPlatform host = Game::HostPlatform::Native;  // `--platform android`: a simulated device's host
     // A screenshot with no frame count is taken after this many frames.
     static constexpr int kScreenshotFrames = 120;
 };

@@ -32,6 +32,13 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return automation::ScreenSize::Parse(text) ? std::string() : "give the size as WxH, such as 2048x1536";
         });
+    app.add_option_function<std::string>(
+           "--platform",
+           [&game](const std::string& name) {
+               game.host = name == "android" ? Game::HostPlatform::SimulatedAndroid : Game::HostPlatform::Native;
+           },
+           "desktop (the default), or android: a simulated device's host, which takes every host call")
+        ->check(CLI::IsMember({"desktop", "android"}));
     bool engineDemo = false;
     app.add_flag("--engine-demo", engineDemo, "The engine's garden scene instead of the game (with --headless, --screenshot, --frames)");
     CLI11_PARSE(app, argc, argv);

@@ -14,7 +14,7 @@ nlohmann::json HostCallReport::Take() {
     if (!bridge) return calls;
     const Game::HostCalls& log = bridge->hostCalls();
     for (const Game::HostCall& call : log.Since(next_))
-        calls.push_back({{"t", call.time}, {"call", call.call}, {"key", call.key}, {"token", call.token}});
+        calls.push_back(Game::ToJson(call));
     next_ = log.count();
     return calls;
 }

@@ -7,8 +7,8 @@ namespace automation {
 
 class HostCallReport {
 public:
-    // [{"t":..,"call":..,"key":..,"token":..}], oldest first; empty while the
-    // game has no native bridge.
+    // [{"t":..,"call":..,"key":..,"token":..,"args":[..],"sent":..}], oldest
+    // first; empty while the game has no native bridge.
     nlohmann::json Take();
 
 private:

@@ -18,7 +18,9 @@ public:
     virtual void PollInput(Engine&) {}
     // Frame step 7: show the frame that the engine has drawn.
     virtual void Present(Engine&) {}
-    virtual bool QuitRequested() const { return false; }
+    // The player asked to close the game (the window's close button) since
+    // the last call; the engine hands it to the game's close guard, if any.
+    virtual bool TakeCloseRequest() { return false; }
     virtual bool headless() const = 0;
 };
 

@@ -55,6 +55,10 @@ void Engine::Step() {
 
     // 1. input
     backend_->PollInput(*this);
+    if (backend_->TakeCloseRequest()) {
+        if (closeGuard_) closeGuard_();
+        else Quit();
+    }
     for (auto& s : systems_) s->OnInput(*this);
 
     // 2. fixed steps owed

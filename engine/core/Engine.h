@@ -2,6 +2,7 @@
 // The running engine: one world, the clock, the systems and the backend. One
 // engine is current at a time; static helpers (Time, Instantiate, Destroy)
 // act on it.
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -50,7 +51,10 @@ public:
     void StepFrames(int frames);
 
     void Quit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_ || backend_->QuitRequested(); }
+    bool quitRequested() const { return quitRequested_; }
+    // Asked instead of quitting when the player closes the window, so that a
+    // game can ask first; without one a close quits at once.
+    void SetCloseGuard(std::function<void()> guard) { closeGuard_ = std::move(guard); }
 
 private:
     void InsertSystem(std::unique_ptr<EngineSystem> sys);
@@ -62,6 +66,7 @@ private:
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    std::function<void()> closeGuard_;
     Engine* previous_ = nullptr;
 };
 

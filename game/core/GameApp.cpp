@@ -67,7 +67,7 @@ GameApp::GameApp(Options options) {
         framework::FrameworkConfig{engine_->GetSystem<engine::AudioSystem>(), settingsFolder_});
     engine_->AddSystem<framework::DebugWindowSystem>(framework_->debugger());
     ConfigureFramework(options);
-    BuildStartScene();
+    BuildStartScene(options.host);
     StartProcedures();
 }
 
@@ -84,7 +84,7 @@ void GameApp::ConfigureFramework(const Options& options) {
     fw.entities().AddEntityGroup(kEntityGroup);
 }
 
-void GameApp::BuildStartScene() {
+void GameApp::BuildStartScene(HostPlatform host) {
     engine::World& world = engine_->world();
     for (const char* layer : OrderLayerComponent::kSortingLayers) engine::SortingLayers::Add(layer);
 
@@ -124,7 +124,7 @@ void GameApp::BuildStartScene() {
     entry->AddComponent<MicrophoneInput>();
     entry->AddComponent<CheckPlayTimes>();
     entry->AddComponent<Donothing_Tips>();
-    entry->AddComponent<Plantform>();
+    entry->AddComponent<Plantform>()->sdk()->ConnectHost(host);
     entry_ = entry;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/platform/XPhoneFun.h"
 
 namespace engine {
 class Engine;
@@ -36,6 +37,8 @@ public:
         // The window's size in pixels, and the screen's when there is no window.
         int width = 1280;
         int height = 720;
+        // The native host: this machine's, or a simulated Android device.
+        HostPlatform host = HostPlatform::Native;
     };
 
     static constexpr const char* kAppName = "storygame";
@@ -58,7 +61,7 @@ public:
 
 private:
     void ConfigureFramework(const Options& options);
-    void BuildStartScene();
+    void BuildStartScene(HostPlatform host);
     void StartProcedures();
 
     std::unique_ptr<engine::Engine> engine_;

@@ -31,7 +31,7 @@ inline constexpr int kSounds[] = {
 inline constexpr int kPlotSounds[] = {
     1013, 1014, 1017, 1018, 1019, 1020, 1021, 1022,  // chapter A's opening story
     1026, 1027, 1028, 1029, 1171,                    // chapter A, on to the photo booth and back
-    1031,                                            // the photo's countdown
+    1030, 1031,                                      // the photo booth's welcome, the photo's countdown
     1032, 1033, 1034, 1035,                          // chapter B's pictures
     1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043,  // chapter B's plots to the arrow puzzle, its hints
     1044, 1045, 1046, 1047, 1048,                    // chapter B's plots after the puzzle

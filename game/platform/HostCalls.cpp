@@ -7,12 +7,13 @@
 
 namespace Game {
 nlohmann::json ToJson(const HostCall& call) {
-    return {{"time", call.time}, {"call", call.call}, {"key", call.key}, {"token", call.token}};
+    return {{"t", call.time},       {"call", call.call}, {"key", call.key},
+            {"token", call.token}, {"args", call.args}, {"sent", call.sent}};
 }
 
-void HostCalls::Record(std::string call, std::string key, std::string token) {
-    const double now = engine::Engine::HasCurrent() ? engine::Time::time() : 0;
-    calls_.Add({now, std::move(call), std::move(key), std::move(token)});
+void HostCalls::Record(HostCall call) {
+    call.time = engine::Engine::HasCurrent() ? engine::Time::time() : 0;
+    calls_.Add(std::move(call));
 }
 
 std::vector<HostCall> HostCalls::Since(size_t index) const { return calls_.Since(index); }

@@ -1,6 +1,9 @@
 #pragma once
 // The game's platform service on the entry object: the bridge to the native
-// host, and at start a line saying whether the screen is tablet-shaped.
+// host, and at start a line saying whether the screen is tablet-shaped. On
+// the desktop the window's close button and the Back key (Escape) ask the
+// game's own quit question; a device's Back key asks its host (the idle
+// prompts' quit guard).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -21,8 +24,12 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    bool OnDesktop();
+
     engine::WeakRef<XPhoneFun> _sdk;
 };
 

@@ -1,17 +1,23 @@
 #include "game/platform/XPhoneFun.h"
 
-#include <fmt/chrono.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <ctime>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/settings/SettingsStore.h"
 #include "game/core/Constant.h"
+#include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
+#include "game/platform/PhotoFile.h"
+#include "game/platform/SimulatedHostActivity.h"
+#include "game/platform/XPhoneFunAndroidImpl.h"
+#include "game/platform/XPhoneFunDesktopImpl.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 namespace Game {
 namespace {
@@ -19,68 +25,84 @@ namespace {
 XPhoneType RunningPlatform() {
 #if defined(__ANDROID__)
     return XPhoneType::Android;
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return XPhoneType::iOS;
 #else
     return XPhoneType::None;
 #endif
 }
 
-// The persistent data path up to its first "Android" (the shared storage on
-// a device); on the desktop, where it has none, the whole path.
-std::filesystem::path ScreenshotFolder() {
-    const framework::SettingsStore* store = GameEntry::Setting();
-    std::string base = store ? store->filePath().parent_path().string() : std::string(".");
-    const size_t android = base.find("Android");
-    if (android != std::string::npos) base.resize(android);
-    return std::filesystem::path(base + "/Pictures/Screenshots");
+std::unique_ptr<XPhoneFunImpl> ImplementationFor(XPhoneType type) {
+    switch (type) {
+        case XPhoneType::Android: return std::make_unique<XPhoneFunAndroidImpl>(XPhoneFunAndroidImpl::DeviceActivity());
+        case XPhoneType::None: return std::make_unique<XPhoneFunDesktopImpl>();
+        case XPhoneType::iOS: break;
+    }
+    return std::make_unique<XPhoneFunImpl>();
 }
 
-// "yyyyMMddmmssff": no hour, so two photos an hour apart can share a name.
-std::string PhotoFileName() {
+// The folder the settings live in stands for the app's persistent data path.
+std::filesystem::path PersistentDataPath() {
+    const framework::SettingsStore* store = GameEntry::Setting();
+    return store ? store->filePath().parent_path() : std::filesystem::path(".");
+}
+
+std::string PhotoName() {
     const auto now = engine::Time::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto hundredths =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    return fmt::format("{:%Y%m%d%M%S}{:02}.png", local, hundredths);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    return PhotoFile::NameAt(local, int(millis % 1000 / 10));
 }
 
 }  // namespace
 
-XPhoneFun::XPhoneFun() : XPhoneType_(RunningPlatform()), XPhoneUtils_(std::make_unique<XPhoneFunImpl>()) {
+XPhoneFun::XPhoneFun() : XPhoneType_(RunningPlatform()), XPhoneUtils_(ImplementationFor(XPhoneType_)) {
     XPhoneUtils_->InitXPhone();
+}
+
+void XPhoneFun::ConnectHost(HostPlatform host) {
+    if (host == HostPlatform::SimulatedAndroid) {
+        XPhoneType_ = XPhoneType::Android;
+        XPhoneUtils_ = std::make_unique<XPhoneFunAndroidImpl>(std::make_unique<SimulatedHostActivity>());
+    } else {
+        XPhoneType_ = RunningPlatform();
+        XPhoneUtils_ = ImplementationFor(XPhoneType_);
+    }
+    XPhoneUtils_->InitXPhone();
+}
+
+void XPhoneFun::Record(std::string call, std::string key, std::string token, std::vector<std::string> args) {
+    hostCalls_.Record({0, std::move(call), std::move(key), std::move(token), std::move(args),
+                       XPhoneType_ == XPhoneType::Android && XPhoneUtils_->ReachesHost()});
 }
 
 void XPhoneFun::AdjustEvent(const std::string& token, const std::string& money) {
     if (token.empty()) return;
-    hostCalls_.Record("AdjustEvent", std::string(Constant::AdjestEvent::NameOf(token)), token);
+    Record(XPhoneFunAndroidImpl::kAdjustEvent, std::string(Constant::AdjestEvent::NameOf(token)), token,
+           {token, money});
     if (XPhoneType_ != XPhoneType::Android) return;
     XPhoneUtils_->AdjustEvent(token, money);
 }
 
 void XPhoneFun::Quitgame() {
-    hostCalls_.Record("showExitConfirm", "", "");
+    Record(XPhoneFunAndroidImpl::kExitConfirm, "", "", {});
     XPhoneUtils_->Quitgame();
 }
 
 void XPhoneFun::ScanFile(const std::string& path) {
-    hostCalls_.Record("ScanFile", path, "");
+    Record(XPhoneFunAndroidImpl::kScanFile, path, "", {path});
     XPhoneUtils_->ScanFile(path);
 }
 
 std::string XPhoneFun::SavePtoto(const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path folder = ScreenshotFolder();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::string file = (folder / PhotoFileName()).string();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.flush()) {
-        engine::Log::Error("The photo could not be written to '{}'", file);
-        return {};
-    }
-    ScanFile(file);
-    return file;
+    const std::filesystem::path folder = PhotoFile::Folder(PersistentDataPath(), GameApp::kAppName);
+    const std::filesystem::path file = PhotoFile::Write(folder, PhotoName(), bytes);
+    if (file.empty()) return {};
+    engine::Log::Info("The photo was saved as '{}'", file.string());
+    ScanFile(file.string());
+    return file.string();
 }
 
 void XPhoneFun::ScanFile_CallBack(const std::string& msg) {

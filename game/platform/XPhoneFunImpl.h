@@ -1,6 +1,6 @@
 #pragma once
-// What one platform does for the bridge. The desktop has no host activity,
-// so this base, which does nothing, is its implementation.
+// What one platform does for the bridge. This base does nothing: a platform
+// with no host activity to call.
 #include <string>
 
 namespace Game {
@@ -12,6 +12,8 @@ public:
     virtual void ScanFile(const std::string& path) {}
     virtual void AdjustEvent(const std::string& token, const std::string& money) {}
     virtual void Quitgame() {}
+    // A host activity takes the calls.
+    virtual bool ReachesHost() const { return false; }
 };
 
 }  // namespace Game

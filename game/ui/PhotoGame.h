@@ -16,8 +16,8 @@ public:
     virtual void TakePhoto(engine::Camera* camera, engine::Rect pixels) = 0;
     // The next of the device's cameras.
     virtual void ChangeCamera() = 0;
-    // Puts the last photo in the device's gallery.
-    virtual void SavePhoto() = 0;
+    // Puts the last photo in the device's gallery; false when it could not be saved.
+    virtual bool SavePhoto() = 0;
 
     // The booth that runs now, or null.
     static PhotoGame* Running() { return running_; }

@@ -130,6 +130,7 @@ void StoryuiCon::TakeObjects() {
     questionText = ObjAt(kQuestionText);
     agame_scale = ObjAt(kAGameScale);
     Textsaveok = ObjAt(kTextSaveOk);
+    Textsavefailed = ObjAt(kTextSaveFailed);
     DrawLinetips = ObjAt(kDrawLineTips);
     finger_ani = ComponentOf<engine::SkeletonGraphic>(ObjAt(kFingerAni));
 }
@@ -373,6 +374,7 @@ void StoryuiCon::changecamera_but_click() {
 
 void StoryuiCon::show_agame_obj(std::shared_ptr<engine::Texture> photo) {
     SetActive(Textsaveok.get(), false);
+    SetActive(Textsavefailed.get(), false);
     SetActive(questionText.get(), true);
     SetActive(Save.get(), true);
     SetActive(cancel.get(), true);
@@ -392,8 +394,10 @@ void StoryuiCon::show_agame_obj(std::shared_ptr<engine::Texture> photo) {
 
 void StoryuiCon::agame_Save_click() {
     btn_sount();
-    if (PhotoGame* game = RunningPhotoGame("save the photo")) game->SavePhoto();
-    SetActive(Textsaveok.get(), true);
+    PhotoGame* game = RunningPhotoGame("save the photo");
+    const bool saved = game && game->SavePhoto();
+    SetActive(Textsaveok.get(), saved);
+    SetActive(Textsavefailed.get(), !saved);
     SetActive(questionText.get(), false);
     SetActive(Save.get(), false);
     SetActive(cancel.get(), false);

@@ -54,6 +54,7 @@ public:
         kQuestionText = 36,
         kAGameScale = 37,
         kTextSaveOk = 38,
+        kTextSaveFailed = 39,
         kDrawLineTips = 41,
         kFingerAni = 43,
     };
@@ -100,6 +101,7 @@ public:
     engine::WeakRef<engine::GameObject> questionText;
     engine::WeakRef<engine::GameObject> agame_scale;
     engine::WeakRef<engine::GameObject> Textsaveok;
+    engine::WeakRef<engine::GameObject> Textsavefailed;  // the photo could not be saved
     engine::WeakRef<engine::GameObject> DrawLinetips;
     engine::WeakRef<engine::SkeletonGraphic> finger_ani;
 

@@ -1,8 +1,8 @@
 #pragma once
-// A quit dialog of the game's own: the game stands still while it is open;
-// yes quits, no closes it. The game's real quit confirmation is the host's
-// dialog, so no flow opens this one. Its name breaks the controllers' naming
-// rule, so the form's template carries it.
+// The game's own quit question, the desktop's stand-in for a device host's
+// exit confirmation (the window's close button and Back open it): the game
+// stands still while it is open; yes quits, no closes it. Its name breaks the
+// controllers' naming rule, so the form's template carries it.
 #include <any>
 
 #include "game/ui/UIConBase.h"

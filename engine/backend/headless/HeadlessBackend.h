@@ -2,6 +2,7 @@
 // The deterministic backend: every frame lasts the same, the wall clock moves
 // with the frames from a start that tests choose, and nothing is shown.
 #include <chrono>
+#include <utility>
 
 #include "engine/core/Backend.h"
 
@@ -21,11 +22,15 @@ public:
     void SetWallClock(std::chrono::system_clock::time_point t);
     // Jumps the wall clock without any frames (a device left alone, a clock change).
     void AdvanceWallClock(std::chrono::duration<double> d);
+    // As if the player closed the window: the next frame takes the request.
+    void RequestClose() { closeRequested_ = true; }
+    bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 
 private:
     double frameSeconds_;
     std::chrono::system_clock::time_point wallStart_;
     double elapsed_ = 0;
+    bool closeRequested_ = false;
 };
 
 }  // namespace engine

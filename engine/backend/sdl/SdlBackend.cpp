@@ -137,7 +137,7 @@ void SdlBackend::OnWindowEvent(const SDL_Event& e) {
             UpdateScreenSize();
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            quit_ = true;
+            closeRequested_ = true;
             break;
         default:
             break;
@@ -147,7 +147,7 @@ void SdlBackend::OnWindowEvent(const SDL_Event& e) {
 void SdlBackend::PollInput(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_QUIT) closeRequested_ = true;
         else if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e);
         if (listener_) listener_(e, engine);
     }

@@ -1,11 +1,12 @@
 #pragma once
 // The real machine: a resizable landscape window with its renderer, frames
 // paced by the display (or by a timer where it does not wait), the wall clock,
-// and the window's events. Closing the window asks the game to quit.
+// and the window's events. Closing the window is a close request for the engine.
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Backend.h"
 
@@ -37,7 +38,7 @@ public:
     std::chrono::system_clock::time_point WallClock() const override { return std::chrono::system_clock::now(); }
     void PollInput(Engine& engine) override;
     void Present(Engine& engine) override;
-    bool QuitRequested() const override { return quit_; }
+    bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
     bool headless() const override { return false; }
     // Of the last frame: how long showing the picture took, and the wait after it.
     double lastPresentSeconds() const { return lastPresentSeconds_; }
@@ -60,7 +61,7 @@ private:
     uint64_t lastPresent_ = 0;   // and at its present
     double lastPresentSeconds_ = 0;
     double lastPaceSeconds_ = 0;
-    bool quit_ = false;
+    bool closeRequested_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/core/Constant.h"
+#include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
@@ -61,15 +62,15 @@ TEST_F(PlatformTest, OnTheDesktopEveryHostCallIsKeptButNoneIsMade) {
     EXPECT_EQ(calls[1].call, "showExitConfirm");
 }
 
-TEST_F(PlatformTest, APhotoIsWrittenToTheScreenshotFolderAndScanned) {
+TEST_F(PlatformTest, APhotoIsWrittenToThePicturesFolderAndScanned) {
     std::string reported;
     bridge().CallBack_ScanFile = [&](const std::string& msg) { reported = msg; };
     const std::string file = bridge().SavePtoto({0x89, 'P', 'N', 'G'});
     ASSERT_FALSE(file.empty());
     EXPECT_TRUE(std::filesystem::exists(file));
     const std::filesystem::path path(file);
-    EXPECT_EQ(path.parent_path().filename(), "Screenshots");
-    EXPECT_EQ(path.filename().string().size(), std::string("yyyyMMddmmssff.png").size());
+    EXPECT_EQ(path.parent_path().filename(), Game::GameApp::kAppName) << "the game's own pictures folder";
+    EXPECT_EQ(path.filename().string().size(), std::string("yyyyMMddHHmmssff.png").size());
     EXPECT_EQ(path.filename().string().substr(0, 8), "20240515");
     const auto calls = bridge().hostCalls().Since(0);
     ASSERT_FALSE(calls.empty());

@@ -39,7 +39,10 @@ public:
         photos.push_back({camera, pixels, engine::Time::time()});
     }
     void ChangeCamera() override { ++switches; }
-    void SavePhoto() override { ++saves; }
+    bool SavePhoto() override {
+        ++saves;
+        return true;
+    }
 
     struct Photo {
         engine::Camera* camera;
