@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -20,6 +21,9 @@
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/games/NewDrawingComponent.h"
+#include "game/games/Scene_Agame.h"
+#include "game/platform/Plantform.h"
+#include "game/platform/XPhoneFun.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/StartuiCon.h"
 #include "game/ui/StoryuiCon.h"
@@ -37,6 +41,8 @@ constexpr double kOpeningStorySeconds = 90;
 // The picture flies in within half a second; the finished one talks up to 10 s and flies back.
 constexpr double kDrawingOpensSeconds = 3;
 constexpr double kDrawingSeconds = 90;
+// The photo's countdown is 3.7 s; the saved note stays 2 s and the popup shrinks away in 1 s.
+constexpr double kPhotoSeconds = 6;
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -81,6 +87,15 @@ std::string StoryStatesOtherThanReStart() {
 }
 
 std::string Tap(std::string_view form, int index) { return fmt::format("tap {}#{}", form, index); }
+
+// Empty when the last host call is the gallery scan of a photo file that is there.
+std::string PhotoSaved(Game::GameApp&) {
+    Game::Plantform* platform = Game::GameEntry::plantform();
+    const auto calls = platform ? platform->sdk()->hostCalls().Since(0) : std::vector<Game::HostCall>{};
+    if (calls.empty() || calls.back().call != "ScanFile") return "no photo was handed to the gallery";
+    if (!std::filesystem::exists(calls.back().key)) return "the photo '" + calls.back().key + "' is not there";
+    return {};
+}
 
 // Shown: on into the chapter. Neither shown nor loading once its procedure
 // has asked for it: the scene's assets or scripts are not there yet (the log
@@ -177,6 +192,36 @@ std::vector<PlayStep> DrawingPlayScript(const std::string& picture) {
         {.title = "trace " + picture + " by its dots",
          .until = [tracer](Game::GameApp& app) { return tracer->Advance(app); },
          .timeoutSeconds = kDrawingSeconds},
+    };
+}
+
+std::vector<PlayStep> PhotoBoothPlayScript() {
+    using Game::StoryuiCon;
+    const int story = ChapterOf('A').story.sceneId;
+    return {
+        {.title = "see the camera picture in the photo booth",
+         .until =
+             [](Game::GameApp&) {
+                 const Game::Scene_Agame* booth = Game::Scene_Agame::init();
+                 return DoneWhen(booth && booth->CameraShown());
+             }},
+        {.title = "take a photo",
+         .commands = {Tap(kHud, StoryuiCon::kPhotoBut)},
+         .until = [](Game::GameApp& app) { return DoneWhen(ListedActive(app, kHud, StoryuiCon::kSave)); },
+         .timeoutSeconds = kPhotoSeconds},
+        {.title = "save the photo",
+         .commands = {Tap(kHud, StoryuiCon::kSave)},
+         .until = [](Game::GameApp& app) { return DoneWhen(ListedActive(app, kHud, StoryuiCon::kTextSaveOk)); },
+         .check = PhotoSaved,
+         .timeoutSeconds = 2},
+        {.title = "wait for the photo popup to close",
+         .until = [](Game::GameApp& app) { return DoneWhen(!ListedActive(app, kHud, StoryuiCon::kAGamePhoto)); },
+         .check = [](Game::GameApp&) { return StoredOtherThan({{"storyastate", 1}}); },
+         .timeoutSeconds = kPhotoSeconds},
+        {.title = "leave the photo booth through the home button",
+         .commands = {Tap(kHud, StoryuiCon::kToMainBut)},
+         .until = [story](Game::GameApp&) { return DoneWhen(SceneAsked(story)); },
+         .timeoutSeconds = 2},
     };
 }
 

@@ -13,5 +13,8 @@ std::vector<PlayStep> GamePlayScript();
 // Opens the drawing screen on `picture` ("bpic1") through the driver and
 // traces it by its dots until the screen calls back.
 std::vector<PlayStep> DrawingPlayScript(const std::string& picture);
+// In chapter A's photo booth: waits for the camera picture, takes a photo,
+// saves it, and leaves through the HUD's home button for chapter A's story.
+std::vector<PlayStep> PhotoBoothPlayScript();
 
 }  // namespace automation
