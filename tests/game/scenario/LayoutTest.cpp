@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "game/core/Chapters.h"
+#include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/ui/StartuiCon.h"
+#include "game/ui/UIController.h"
 #include "tests/game/scenario/ScenarioFixture.h"
 
 namespace scenario_test {
@@ -128,6 +132,27 @@ const engine::GameObject* Named(engine::World& world, const std::string& prefix)
     for (auto* t : world.FindObjectsOfType<engine::Transform>(true))
         if (t->gameObject()->name().starts_with(prefix)) return t->gameObject();
     return nullptr;
+}
+
+TEST_P(Layout, TheWinScreenWithChapterFsStars) {
+    ReachStartButton();
+    const int rhythmGame = Game::Chapter::OfLetter('F')->game.sceneId;
+    Game::GameEntry::set_NowSceneId(rhythmGame);
+    Game::GameEntry::set_ChangeSceneId(rhythmGame);
+    Game::UIController::init()->openui("StoryGameWinui", "default",
+                                       std::vector<std::any>{std::string("fgame"), std::any(), 10, 0, 1});
+    Ok("step 7");
+    ExpectAllReachableApart("the win screen");
+    const engine::Rect screen{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
+    for (const char* seen : {"Award", "FStars"}) {
+        const engine::GameObject* object = Named(app_->engine().world(), seen);
+        ASSERT_TRUE(object && object->activeInHierarchy()) << seen;
+        const std::optional<engine::Rect> rect = automation::ScreenRectOf(*object);
+        ASSERT_TRUE(rect) << seen;
+        EXPECT_TRUE(rect->x >= screen.x && rect->y >= screen.y && rect->x + rect->width <= screen.width &&
+                    rect->y + rect->height <= screen.height)
+            << Describe({seen, *rect}) << " leaves the screen";
+    }
 }
 
 TEST_P(Layout, TheNarratorsClosingPlaceLeavesTheTownSignReadable) {

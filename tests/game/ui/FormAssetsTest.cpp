@@ -31,7 +31,7 @@ const std::vector<std::string> kPrefabs = {
     "UI/Logoui.prefab",     "UI/Startui.prefab",     "UI/Loadui.prefab",        "UI/Storyui.prefab",
     "UI/Restui.prefab",     "UI/ParentSetui.prefab", "UI/changestoryui.prefab", "UI/Mainui.prefab",
     "UI/Gameui.prefab",     "UI/Painui.prefab",      "UI/Theaterui.prefab",     "UI/Nonameui.prefab",
-    "UI/quitgameui.prefab", "Entityprefab/ui_xueqiao.prefab", "Entityprefab/ui_bao.prefab",
+    "UI/quitgameui.prefab", "UI/StoryGameWinui.prefab", "Entityprefab/ui_xueqiao.prefab", "Entityprefab/ui_bao.prefab",
     "Entityprefab/ui_yang.prefab", "Entityprefab/ui_xiong.prefab"};
 
 std::filesystem::path FileOf(const std::string& relative) {
