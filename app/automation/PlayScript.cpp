@@ -4,16 +4,17 @@
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <string_view>
 
+#include "app/automation/ArrowPuzzlePlay.h"
 #include "app/automation/DotTracer.h"
 #include "app/automation/GameQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "framework/Framework.h"
 #include "framework/entity/Entity.h"
 #include "game/core/Chapters.h"
@@ -24,6 +25,7 @@
 #include "game/games/Scene_Agame.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
+#include "game/story/EntityBase.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/StartuiCon.h"
 #include "game/ui/StoryuiCon.h"
@@ -43,6 +45,12 @@ constexpr double kDrawingOpensSeconds = 3;
 constexpr double kDrawingSeconds = 90;
 // The photo's countdown is 3.7 s; the saved note stays 2 s and the popup shrinks away in 1 s.
 constexpr double kPhotoSeconds = 6;
+// From the fourth drawing, chapter B's story runs a little under a minute into its puzzle.
+constexpr double kChapterBStorySeconds = 80;
+// Back from the puzzle, the friends' celebration and the narrator's closing take about 45 s.
+constexpr double kChapterBEndingSeconds = 70;
+// Chapter B's frames by their keys in the scene, the tree first, as its idle hint points at them.
+constexpr std::pair<int, const char*> kChapterBPictures[] = {{4, "bpic1"}, {2, "bpic2"}, {3, "bpic3"}, {5, "bpic4"}};
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -56,6 +64,20 @@ bool ListedActive(Game::GameApp& app, std::string_view form, int index) {
     return object && object->activeInHierarchy();
 }
 
+// The drawing screen's outline takes the finger.
+bool DrawingReady() {
+    Game::DrawuiCon* con = Game::DrawuiCon::Inst.get();
+    return con && con->_DrawCon && con->_DrawCon->Canraw;
+}
+
+// The running chapter has marked its object of `key` drawn.
+bool StoryObjectDrawn(int key) {
+    Game::StoryComm* chapter = Game::EntityBase::Con.get();
+    if (!chapter) return false;
+    const auto found = chapter->SkeletonList.find(key);
+    return found != chapter->SkeletonList.end() && found->second.state != 0;
+}
+
 bool InScene(int id) { return Game::GameEntry::NowSceneId() == id; }
 
 bool SceneAsked(int id) { return Game::GameEntry::ChangeSceneId() == id; }
@@ -63,7 +85,7 @@ bool SceneAsked(int id) { return Game::GameEntry::ChangeSceneId() == id; }
 const Game::Chapter& ChapterOf(char letter) { return *Game::Chapter::OfLetter(letter); }
 
 // What differs from the stored values the play expects: empty when none does.
-std::string StoredOtherThan(std::initializer_list<std::pair<const char*, int>> expected) {
+std::string StoredOtherThan(const std::vector<std::pair<const char*, int>>& expected) {
     Game::SettingCon* settings = Game::SettingCon::init();
     if (!settings) return "there are no stored settings";
     const std::map<std::string, int> stored{
@@ -154,27 +176,59 @@ std::vector<PlayStep> ChapterEntrySteps(const Game::Chapter& row, Check check = 
     };
 }
 
+// A chapter's closing until the HUD's next chapter button shows, the stored
+// values then as `stored`, and the tap on it, which asks for the next chapter
+// and sets every chapter back to its beginning.
+std::vector<PlayStep> NextChapterSteps(const Game::Chapter& row, const std::string& watched,
+                                       std::vector<std::pair<const char*, int>> stored, double seconds) {
+    const int next = row.story.sceneId + Game::SceneIds::kChapterStep;
+    return {
+        {.title = fmt::format("watch chapter {}'s {} until the next chapter button", row.letter, watched),
+         .until =
+             [](Game::GameApp& app) { return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut)); },
+         .check = [stored](Game::GameApp&) { return StoredOtherThan(stored); },
+         .timeoutSeconds = seconds},
+        {.title = "tap the next chapter button",
+         .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
+         .until = [next](Game::GameApp&) { return DoneWhen(SceneAsked(next)); },
+         .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
+         .timeoutSeconds = 2},
+    };
+}
+
 std::vector<PlayStep> ChapterASteps() {
     // A fresh play enters chapter A from its beginning.
     std::vector<PlayStep> steps = ChapterEntrySteps(ChapterOf('A'), [](Game::GameApp&) {
         return StoredOtherThan({{"storyastate", 0}, {"storyoverToA", 0}, {"storyFtoAstate", 0}});
     });
-    steps.push_back({.title = "watch chapter A's opening story until the next chapter button",
-                     .until =
-                         [](Game::GameApp& app) {
-                             return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut));
-                         },
-                     .check = [](Game::GameApp&) { return StoredOtherThan({{"storyastate", 0}}); },
-                     .timeoutSeconds = kOpeningStorySeconds});
-    steps.push_back({.title = "tap the next chapter button",
-                     .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
-                     .until = [](Game::GameApp&) { return DoneWhen(SceneAsked(Game::SceneIds::kChapterB)); },
-                     .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
-                     .timeoutSeconds = 2});
+    for (PlayStep& step : NextChapterSteps(ChapterOf('A'), "opening story", {{"storyastate", 0}}, kOpeningStorySeconds))
+        steps.push_back(std::move(step));
     return steps;
 }
 
-std::vector<PlayStep> ChapterBSteps() { return ChapterEntrySteps(ChapterOf('B')); }
+std::vector<PlayStep> ChapterBSteps() {
+    const Game::Chapter& row = ChapterOf('B');
+    std::vector<PlayStep> steps =
+        ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storybstate", 0}}); });
+    steps.push_back({.title = "wait for the curtain to lift off chapter B",
+                     .until =
+                         [](Game::GameApp& app) { return DoneWhen(!GameQueries::IsFormVisible(app.framework(), "Loadui")); },
+                     .timeoutSeconds = kCurtainSeconds});
+    for (const auto& [key, picture] : kChapterBPictures)
+        for (PlayStep& step : StoryDrawingPlayScript(key, picture)) steps.push_back(std::move(step));
+    const int game = row.game.sceneId;
+    steps.push_back({.title = "watch chapter B's story into the arrow puzzle",
+                     .until = [game](Game::GameApp&) { return DoneWhen(SceneAsked(game)); },
+                     .timeoutSeconds = kChapterBStorySeconds});
+    for (PlayStep& step : ChapterBGameSteps()) steps.push_back(std::move(step));
+    // Back from the won puzzle, chapter B tells its ending and then shows its finished scene on the next visit.
+    for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
+    for (PlayStep& step : NextChapterSteps(row, "ending", {{"storybstate", 2}}, kChapterBEndingSeconds))
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+std::vector<PlayStep> ChapterCSteps() { return ChapterEntrySteps(ChapterOf('C')); }
 
 }  // namespace
 
@@ -183,14 +237,26 @@ std::vector<PlayStep> DrawingPlayScript(const std::string& picture) {
     return {
         {.title = "open the drawing of " + picture,
          .commands = {"draw " + picture},
-         .until =
-             [](Game::GameApp&) {
-                 Game::DrawuiCon* con = Game::DrawuiCon::Inst.get();
-                 return DoneWhen(con && con->_DrawCon && con->_DrawCon->Canraw);
-             },
+         .until = [](Game::GameApp&) { return DoneWhen(DrawingReady()); },
          .timeoutSeconds = kDrawingOpensSeconds},
         {.title = "trace " + picture + " by its dots",
          .until = [tracer](Game::GameApp& app) { return tracer->Advance(app); },
+         .timeoutSeconds = kDrawingSeconds},
+    };
+}
+
+std::vector<PlayStep> StoryDrawingPlayScript(int key, const std::string& picture) {
+    auto tracer = std::make_shared<DotTracer>(picture);
+    return {
+        {.title = "tap the frame of " + picture,
+         .commands = {fmt::format("tap scene#{}", key)},
+         .until = [](Game::GameApp&) { return DoneWhen(DrawingReady()); },
+         .timeoutSeconds = kDrawingOpensSeconds},
+        {.title = "trace " + picture + " by its dots",
+         .until =
+             [tracer, key](Game::GameApp& app) {
+                 return StoryObjectDrawn(key) ? StepState::Done : tracer->Advance(app);
+             },
          .timeoutSeconds = kDrawingSeconds},
     };
 }
@@ -205,9 +271,14 @@ std::vector<PlayStep> PhotoBoothPlayScript() {
                  const Game::Scene_Agame* booth = Game::Scene_Agame::init();
                  return DoneWhen(booth && booth->CameraShown());
              }},
-        {.title = "take a photo",
+        {.title = "take a photo and wait for its popup to open",
          .commands = {Tap(kHud, StoryuiCon::kPhotoBut)},
-         .until = [](Game::GameApp& app) { return DoneWhen(ListedActive(app, kHud, StoryuiCon::kSave)); },
+         .until =
+             [shownAt = std::make_shared<double>(-1)](Game::GameApp& app) {
+                 if (!ListedActive(app, kHud, StoryuiCon::kSave)) return StepState::Waiting;
+                 if (*shownAt < 0) *shownAt = engine::Time::time();
+                 return DoneWhen(engine::Time::time() - *shownAt >= StoryuiCon::kPopupSeconds);
+             },
          .timeoutSeconds = kPhotoSeconds},
         {.title = "save the photo",
          .commands = {Tap(kHud, StoryuiCon::kSave)},
@@ -227,7 +298,7 @@ std::vector<PlayStep> PhotoBoothPlayScript() {
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();
-    for (auto chapter : {ChapterASteps, ChapterBSteps})
+    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps})
         for (PlayStep& step : chapter()) steps.push_back(std::move(step));
     return steps;
 }

@@ -16,5 +16,9 @@ std::vector<PlayStep> DrawingPlayScript(const std::string& picture);
 // In chapter A's photo booth: waits for the camera picture, takes a photo,
 // saves it, and leaves through the HUD's home button for chapter A's story.
 std::vector<PlayStep> PhotoBoothPlayScript();
+// Taps the running chapter's object of `key` (its object list position), as
+// a child does, and traces the drawing it opens on `picture` until the
+// chapter has the object drawn.
+std::vector<PlayStep> StoryDrawingPlayScript(int key, const std::string& picture);
 
 }  // namespace automation

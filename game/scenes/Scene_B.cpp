@@ -33,18 +33,18 @@ constexpr const char* kNoPicture = "0";
 constexpr float kPlotCameraSize = 1.7f;
 constexpr float kTourCameraSize = 2.3f;
 constexpr float kFlashSeconds = 1;
-constexpr float kMirrorFadeAlpha = 0.5f;
+constexpr float kWaterfallFadeAlpha = 0.5f;
 constexpr int kIrisSound = 1147;
-constexpr int kMirrorSound = 1040;
+constexpr int kPictureSound = 1040;
 constexpr int kDrawnSound = 1059;
 
 // Keys of the scene's objects that the drawings and the plots move.
 constexpr int kTree = Scene_B::kTree;
-constexpr int kWithEcho = 2;  // its drawing makes key 8 answer
-constexpr int kEcho = 8;
-constexpr int kIdlesOnIdle3 = 3;
-constexpr int kWithCompanion = 5;  // its drawing brings out key 16, which plot 6 takes away and brings back
-constexpr int kCompanion = 16;
+constexpr int kTurtle = 2;
+constexpr int kBluebird = 8;  // sings when the turtle is drawn
+constexpr int kHouse = 3;     // idles on its own "idle3"
+constexpr int kCar = 5;
+constexpr int kSignpost = 16;  // stands by the car; plot 6 takes it away and brings it back
 // The fruit the tree's drawing brings out, one after another.
 constexpr int kFruitChain[] = {13, 18, 19, 20, 21, 22};
 constexpr int kFruitWithItsOwnTap = 20;
@@ -54,7 +54,7 @@ struct Drawable {
     int key;
     int hintTarget;
 };
-constexpr Drawable kDrawables[] = {{kTree, 0}, {kWithEcho, 1}, {kIdlesOnIdle3, 2}, {kWithCompanion, 3}};
+constexpr Drawable kDrawables[] = {{kTree, 0}, {kTurtle, 1}, {kHouse, 2}, {kCar, 3}};
 
 constexpr int HintTargetOf(int key) {
     for (const Drawable& d : kDrawables)
@@ -65,14 +65,14 @@ constexpr int HintTargetOf(int key) {
 // Keys, sounds, reaction (tap, loop afterwards, next state), in state; key 1
 // and any object left out answers "touch", then "idle", state 1, silently.
 const TapTable kTaps = {{
-    {{kWithEcho}, {1042}},
-    {{kIdlesOnIdle3}, {1053}, {"touch", "idle3", 1}},
+    {{kTurtle}, {1042}},
+    {{kHouse}, {1053}, {"touch", "idle3", 1}},
     {{kTree}, {1048}, {"idle", "idle", 1}},
-    {{kWithCompanion, kCompanion}, {1045}},
+    {{kCar, kSignpost}, {1045}},
     {{6}, {1048}, {"touch", "", 2}, 1},
     {{6}, {1048}, {"touch2", "", 1}, 2},
     {{7}, {1058}},
-    {{kEcho}, {1043}},
+    {{kBluebird}, {1043}},
     {{9, 12, 13, 17}, {1048}},
     {{10}, {1041}},
     {{11}, {1057}},
@@ -132,7 +132,7 @@ void Scene_B::showdraw_item(int state) {
         if (!record) continue;
         SetActive(record->obj(), true);
         record->state = 1;
-        record->play_ani(key == kIdlesOnIdle3 ? "idle3" : "idle", true);
+        record->play_ani(key == kHouse ? "idle3" : "idle", true);
     }
 }
 
@@ -258,17 +258,17 @@ void Scene_B::BringOut(int key) {
     AniData* record = Record(key);
     if (!record) return;
     switch (key) {
-        case kWithEcho:
+        case kTurtle:
             GameSound::Play(1042);
             GameSound::Play(1043);
             if (engine::TrackEntry* tap = record->Has_Ani("touch") ? record->ani->state()->SetAnimation(0, "touch", false) : nullptr)
                 tap->Complete += [self = engine::WeakRef<Scene_B>(this)](engine::TrackEntry*) {
-                    if (AniData* drawn = self ? self->Record(kWithEcho) : nullptr) drawn->play_ani("idle", true);
+                    if (AniData* drawn = self ? self->Record(kTurtle) : nullptr) drawn->play_ani("idle", true);
                 };
-            ShowRecord(kEcho, true);
-            if (AniData* echo = Record(kEcho)) echo->play_ani("touch", false);
+            ShowRecord(kBluebird, true);
+            if (AniData* bird = Record(kBluebird)) bird->play_ani("touch", false);
             break;
-        case kIdlesOnIdle3: record->play_ani("idle3", true); break;
+        case kHouse: record->play_ani("idle3", true); break;
         case kTree:
             record->play_ani("idle", true);
             for (int fruit : kFruitChain) {
@@ -276,10 +276,10 @@ void Scene_B::BringOut(int key) {
                 if (AniData* shown = Record(fruit)) shown->play_ani("idle", true);
             }
             break;
-        case kWithCompanion:
+        case kCar:
             record->play_ani("idle", true);
-            ShowRecord(kCompanion, true);
-            if (AniData* companion = Record(kCompanion)) companion->play_ani("idle", true);
+            ShowRecord(kSignpost, true);
+            if (AniData* sign = Record(kSignpost)) sign->play_ani("idle", true);
             break;
         default: break;
     }
@@ -336,7 +336,7 @@ engine::Sequence Scene_B::IE_Plot_2() {
     Plot_yang_B();
     Play(yang.get(), "b02", false);
     co_await engine::Wait(3);
-    GameSound::Play(kMirrorSound);
+    GameSound::Play(kPictureSound);
     GameSound::PlayPlot(1038);
     ShowPlotAnimation(jing02.get(), "tuchang");
     co_await engine::Wait(9);
@@ -358,7 +358,7 @@ engine::Sequence Scene_B::IE_Plot_3() {
 engine::Sequence Scene_B::IE_Plot_4() {
     co_await engine::Wait(0);
     ShowPlotAnimation(shoutexie.get(), "animation2");
-    GameSound::Play(kMirrorSound);
+    GameSound::Play(kPictureSound);
     GameSound::PlayPlot(1040);
     co_await engine::Wait(6);
     Do_alpha(kFlashSeconds);
@@ -403,13 +403,13 @@ engine::Sequence Scene_B::IE_Plot_6() {
     co_await engine::Wait(0);
     paseAllSkeleton(true, SkeletonList);
     alpha_white_state(true, true);
-    ShowRecord(kCompanion, false);
+    ShowRecord(kSignpost, false);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
     Plot_xiong_B();
     Play(xiong.get(), "b04", false);
     GameSound::PlayPlot(1044);
     co_await engine::Wait(2);
-    ShowRecord(kCompanion, true);
+    ShowRecord(kSignpost, true);
     Do_alpha(kFlashSeconds);
     StartSequence(IE_Plot_6_01());
 }
@@ -430,9 +430,9 @@ engine::Sequence Scene_B::IE_Plot_6_01() {
 engine::Sequence Scene_B::IE_Plot_7() {
     co_await engine::Wait(0);
     GameSound::PlayPlot(1045);
-    // The root's z going nowhere is the timer of the mirror's sound.
+    // The root's z going nowhere is the timer of the picture's sound.
     engine::Tween::DOLocalMoveZ(transform(), transform()->localPosition().z, 1.5f).OnComplete([] {
-        GameSound::Play(kMirrorSound);
+        GameSound::Play(kPictureSound);
     });
     alpha_white_state(true, true);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
@@ -447,7 +447,7 @@ engine::Sequence Scene_B::IE_Plot_7_01() {
     co_await engine::Wait(0);
     ShowPlotAnimation(jing07.get(), "tuchang");
     co_await engine::Wait(9.5f);
-    FadeOut(jing07.get(), kMirrorFadeAlpha);
+    FadeOut(jing07.get(), kWaterfallFadeAlpha);
     StartSequence(IE_Plot_7_02());
 }
 

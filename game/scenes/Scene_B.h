@@ -1,8 +1,8 @@
 #pragma once
-// Chapter B, the second story chapter. On a fresh visit the street and four
+// Chapter B, the second story chapter. On a fresh visit the meadow and four
 // pictures to trace come in; each tap on an untraced one opens the drawing
 // screen, and each finished drawing brings out what belongs to it. Once all
-// four are drawn the rest of the street comes in, the friends tell what
+// four are drawn the rest of the meadow comes in, the friends tell what
 // happened and an iris leads into the arrow puzzle. Back from a won puzzle
 // the friends celebrate and the narrator closes the chapter; back from a
 // puzzle left early, the way into the puzzle is told again.
@@ -31,7 +31,7 @@ public:
     static constexpr int kJing02 = 26;
     static constexpr int kJing07 = 28;
     static constexpr int kKuang = 29;
-    // The tree whose fruit the drawing of key 4 brings out, and the fruit tapped with it.
+    // The apple tree: its drawing brings out its fruit, and a tapped fruit shakes it.
     static constexpr int kTree = 4;
     // Enters at the bottom edge, 3 s into its entrance.
     static constexpr int kBottomKey = 17;
