@@ -57,6 +57,7 @@ LaunchedGame Launch(const GameProgramOptions& o, RunMode mode) {
     options.width = o.size.width;
     options.height = o.size.height;
     options.host = o.host;
+    options.assetsDir = o.assetsDir;
     if (UsesFreshInstall(o, mode)) {
         game.freshInstall = std::make_unique<automation::TemporaryFolder>(Game::GameApp::kAppName);
         options.dataDir = game.freshInstall->path();

@@ -22,6 +22,7 @@ struct GameProgramOptions {
     std::string frameReport;  // where to write frame times by scene at the end; empty: nowhere
     automation::ScreenSize size;  // the window, or the headless screen
     Game::HostPlatform host = Game::HostPlatform::Native;  // `--platform android`: a simulated device's host
+    std::string assetsDir;  // read in place of the game's own assets; empty: the game's own
     // A screenshot with no frame count is taken after this many frames.
     static constexpr int kScreenshotFrames = 120;
 };

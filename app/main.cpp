@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
                    "Where the settings live (default: the user's data folder; a fresh temporary one for automated runs)");
     app.add_option("--seed", game.seed, "Seed of the random choices, so that a run can be repeated");
     app.add_flag("--editor-mode", game.editorMode, "Read the assets as the editor does, with the debug window open");
+    app.add_option("--assets", game.assetsDir,
+                   "Read the assets from this folder (which holds Game/Res) instead of the game's own")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--autoplay", game.autoplay, "The self-playing player, from a fresh install, printing a transcript");
     app.add_flag("--drive", game.drive, "The automation protocol: commands on standard input, JSON answers on standard output");
     app.add_option("--screenshot", game.screenshot, "Write the last frame to this PNG file and end");

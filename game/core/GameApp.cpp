@@ -76,7 +76,7 @@ GameApp::~GameApp() { Shutdown(); }
 void GameApp::ConfigureFramework(const Options& options) {
     framework::Framework& fw = *framework_;
     fw.base().set_editorResourceMode(options.editorMode);
-    fw.resources().roots().Add(STORY_SOURCE_ASSETS);
+    fw.resources().roots().Add(options.assetsDir.empty() ? std::filesystem::path(STORY_SOURCE_ASSETS) : options.assetsDir);
     fw.resources().roots().Add(STORY_GENERATED_ASSETS);
     if (!options.lang.empty()) fw.localization().set_systemLanguage(framework::LanguageFromLocale(options.lang));
     JsonLocalizationHelper::Install(fw.localization());

@@ -39,6 +39,9 @@ public:
         int height = 720;
         // The native host: this machine's, or a simulated Android device.
         HostPlatform host = HostPlatform::Native;
+        // A folder read in place of the game's own assets (a damaged copy, to
+        // see how the game copes); empty: the game's own.
+        std::filesystem::path assetsDir;
     };
 
     static constexpr const char* kAppName = "storygame";

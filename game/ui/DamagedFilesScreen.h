@@ -11,7 +11,7 @@ class DamagedFilesScreen {
 public:
     static constexpr std::string_view kObjectName = "DamagedFiles";
     static constexpr std::string_view kMessage =
-        "游戏文件已损坏，请重新安装游戏。\n\nThe game's files are damaged. Please install the game again.";
+        "游戏文件已损坏，请重新安装游戏。\n\nThe game's files are damaged.\nPlease install the game again.";
     // Above every UI group and the captions.
     static constexpr int kSortingOrder = 10000;
 
