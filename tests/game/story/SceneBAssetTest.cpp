@@ -253,6 +253,8 @@ TEST_P(SceneBTapTest, TheFingerHintPointsAtEachPictureToDraw) {
     for (size_t target = 0; target < kDrawables.size(); ++target) {
         const engine::Vector2 screen = camera_->WorldToScreenPoint({b->hintTargets[target].x, b->hintTargets[target].y, 0}).xy();
         EXPECT_EQ(TopAt(screen), At(kDrawables[target])) << "hint target " << target;
+        // A finger tapping where the hint points must not press a chapter button instead.
+        EXPECT_FALSE(UnderStoryButtons(screen)) << "hint target " << target;
     }
     for (int key : kOnEntry) EXPECT_TRUE(Reachable(At(key))) << "key " << key << " (" << At(key)->name() << ")";
 }
