@@ -2,13 +2,17 @@
 // automation protocol: which camera it shows and how it switches, the white
 // cover, a refused camera, the photo's size on any screen, saving it (and
 // failing to), and the camera let go when the child leaves.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/automation/AutoPlayer.h"
+#include "app/automation/PlayScript.h"
 #include "engine/devices/CameraTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -52,6 +56,13 @@ protected:
     float CoverAlpha() { return Booth().white_mask->GetComponent<engine::SpriteRenderer>()->color().a; }
     std::string Showing() { return Booth().tex ? Booth().tex->deviceName() : "(none)"; }
     void Seconds(double s) { Ok("step " + std::to_string(s)); }
+    // The events that went to the host since the last look, by their constants.
+    std::vector<std::string> Sent() {
+        std::vector<std::string> keys;
+        const Json events = Ok("events")["events"];
+        for (const Json& e : events) keys.push_back(e["key"]);
+        return keys;
+    }
     // Taps the photo button and waits out the countdown.
     void TakePhoto() {
         Ok("tap " + Hud(StoryuiCon::kPhotoBut));
@@ -145,6 +156,7 @@ TEST_F(PhotoBooth, TheBoothSpeaksShowsItsButtonsAndLetsTheCameraGoWhenLeft) {
     const Json sounds = Ok("sounds")["sounds"];
     for (const Json& play : sounds) welcomed |= play["table"] == "PlotSounds" && play["id"] == 1030;
     EXPECT_TRUE(welcomed) << sounds.dump() << Ok("log").dump();
+    EXPECT_THAT(Sent(), testing::Contains("EntergameA1_Event"));
     EXPECT_TRUE(IsActive(Hud(StoryuiCon::kPhotoBut)));
     EXPECT_TRUE(IsActive(Hud(StoryuiCon::kChangeCameraBut)));
     EXPECT_FALSE(IsActive(Hud(StoryuiCon::kNextStoryBut)));
@@ -156,6 +168,20 @@ TEST_F(PhotoBooth, TheBoothSpeaksShowsItsButtonsAndLetsTheCameraGoWhenLeft) {
     EXPECT_TRUE(camera.expired()) << "the camera is let go with the scene";
     EXPECT_EQ(Game::Scene_Agame::init(), nullptr);
     EXPECT_FALSE(IsActive(Hud(StoryuiCon::kPhotoBut)));
+    EXPECT_THAT(Sent(), testing::Contains("LoseCloseA1_Click"));
+}
+
+TEST_F(PhotoBooth, TheSelfPlayingPlayerTakesAPhotoSavesItAndLeavesThroughTheHud) {
+    EnterBooth(2);
+    std::FILE* out = std::tmpfile();
+    const bool played = automation::AutoPlayer(*driver_, out).Play(automation::PhotoBoothPlayScript());
+    std::string transcript(size_t(std::ftell(out)), '\0');
+    std::rewind(out);
+    transcript.resize(std::fread(transcript.data(), 1, transcript.size(), out));
+    std::fclose(out);
+    EXPECT_TRUE(played) << transcript;
+    EXPECT_EQ(Game::GameEntry::ChangeSceneId(), 4) << "back to chapter A's story";
+    EXPECT_EQ(Game::SettingCon::init()->storyastate(), 3) << "left by the home button";
 }
 
 TEST_F(PhotoBooth, ASavedPhotoIsAPngInThePicturesFolderAndAFailedSaveIsSaidInThePopup) {

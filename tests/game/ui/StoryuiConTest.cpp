@@ -236,12 +236,14 @@ TEST_F(StoryuiConTest, WithoutABoothThePhotoButtonsSayWhyAndStillWorkAgainLater)
 
 TEST_F(StoryuiConTest, APhotoCutShortByTheHudClosingLeavesTheButtonWorkingInTheNextVisit) {
     EnterScene(5);
-    CountingBooth booth;
     hud().showorhidenAgame_but(true);
     Click(Obj(StoryuiCon::kPhotoBut));
     Step(30);
     EnterScene(4);
     EnterScene(5);
+    // Counts in place of the scene's own booth, once that has started.
+    ASSERT_TRUE(StepUntil([] { return Game::PhotoGame::Running() != nullptr; }, 60));
+    CountingBooth booth;
     hud().showorhidenAgame_but(true);
     Click(Obj(StoryuiCon::kPhotoBut));
     Step(int(StoryuiCon::kCountdownSeconds * 60) + 2);
