@@ -222,6 +222,36 @@ TEST_F(SceneBAssetTest, EachDrawingTurnsItsPencilLookIntoColour) {
     }
 }
 
+// The plots show their pictures under a close-up of size 1.7 whatever the
+// screen, so on a 4:3 tablet (4.53 units across) nothing of them may be cut;
+// the hands holding the map may reach below the screen's edge.
+TEST_F(SceneBAssetTest, TheStoryPicturesFitACloseUpOnATablet) {
+    ASSERT_NE(scene_, nullptr);
+    const float halfWidth = kCloseUpSize * 4 / 3, halfHeight = kCloseUpSize;
+    const struct {
+        int position;
+        const char* animation;
+        bool wholeHeight;
+    } pictures[] = {{kForestRoad, "tuchang", true}, {kWaterfall, "tuchang", true}, {kMapHand, "animation2", false}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.position);
+        const auto data = DataAt(p.position);
+        ASSERT_NE(data, nullptr);
+        const engine::Animation* a = data->FindAnimation(p.animation);
+        ASSERT_NE(a, nullptr);
+        for (float u : {0.25f, 0.5f, 1.0f}) {
+            engine::Skeleton skeleton(data);
+            a->Apply(skeleton, a->duration * u);
+            skeleton.UpdateWorldTransform();
+            const engine::Rect r = skeleton.GetBounds();
+            EXPECT_GE(r.x, -halfWidth) << "at " << u;
+            EXPECT_LE(r.x + r.width, halfWidth) << "at " << u;
+            EXPECT_LE(r.y + r.height, halfHeight) << "at " << u;
+            if (p.wholeHeight) EXPECT_GE(r.y, -halfHeight) << "at " << u;
+        }
+    }
+}
+
 // The land fills any screen the fitted camera shows: up to 23.4 units wide and 15 high.
 TEST_F(SceneBAssetTest, TheBackgroundCoversEveryFittedScreen) {
     ASSERT_NE(scene_, nullptr);
