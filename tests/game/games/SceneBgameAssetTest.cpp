@@ -44,11 +44,10 @@ using scene_test::AssetText;
 using scene_test::ScreenSize;
 
 constexpr int kBackground = 0;
-constexpr int kFirstArrow = 1, kFirstMap = 5, kStrip = 8, kDragSprite = 9, kHand = 10, kFootprint = 11;
-constexpr int kStartButton = 15, kWalkerHolder = 16, kLineTemplate = 17, kLineParent = 18, kEffect = 19;
-constexpr int kFirstPinned = 21, kLastPinned = 24;
-constexpr int kSlots = 14, kMaps = 3, kMostPerDirection = 4;
-constexpr float kLookAhead = 2, kSolved = 1.7f;
+constexpr int kFirstArrow = Scene_Bgame::kFirstArrow, kFirstMap = Scene_Bgame::kFirstMap, kStrip = Scene_Bgame::kStrip;
+constexpr int kHand = Scene_Bgame::kHand, kEffect = Scene_Bgame::kEffect, kWalkerHolder = Scene_Bgame::kWalkerHolder;
+constexpr int kFirstRaised = Scene_Bgame::kFirstRaised, kLastPinned = Scene_Bgame::kFirstLowered + 1;
+constexpr int kSlots = Scene_Bgame::kSlotCount, kMaps = Scene_Bgame::kMapCount;
 // The hint hand sweeps down this line, from the arrows to the strip.
 constexpr engine::Vector2 kHandTop{-7.1f, 1.13f}, kHandBottom{-7.1f, -2.16f};
 // A child's fingertip: a tenth of the height of a wide phone's view, about 7 mm.
@@ -58,17 +57,8 @@ engine::GameObject* Child(engine::GameObject* go, int index) {
     return go && go->transform()->childCount() > index ? go->transform()->GetChild(index)->gameObject() : nullptr;
 }
 
-// Every object below `root`, `root` itself too.
-void Walk(engine::GameObject* root, const std::function<void(engine::GameObject&)>& visit) {
-    if (!root) return;
-    visit(*root);
-    for (int i = 0; i < root->transform()->childCount(); ++i) Walk(root->transform()->GetChild(i)->gameObject(), visit);
-}
-
 int CollidersBelow(engine::GameObject* root) {
-    int count = 0;
-    Walk(root, [&](engine::GameObject& go) { count += go.GetComponent<engine::Collider2D>() != nullptr; });
-    return count;
+    return int(root->GetComponentsInChildren<engine::Collider2D>(true).size());
 }
 
 // A box collider's world rectangle (the scene has no rotated boxes).
@@ -84,10 +74,8 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
            std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
 }
 
-// A program that solves a map, or none.
-struct Plan {
-    std::vector<int> moves;
-};
+// The directions of a program, one a slot.
+using Program = std::vector<int>;
 
 class SceneBgameAssetTest : public scene_test::SceneAssetFixture {
 protected:
@@ -97,10 +85,10 @@ protected:
     void Show(int map) {
         ShowUnderFittedCamera();
         const float rise = Game::GameCamera::kDesignSize - camera_->orthographicSize;
-        for (int position = kFirstPinned; position <= kLastPinned; ++position) {
+        for (int position = kFirstRaised; position <= kLastPinned; ++position) {
             engine::Transform* t = At(position)->transform();
             engine::Vector3 p = t->localPosition();
-            p.y += position < kFirstPinned + 2 ? rise : -rise;
+            p.y += position < Scene_Bgame::kFirstLowered ? rise : -rise;
             t->SetLocalPosition(p);
         }
         ShowMap(map);
@@ -122,9 +110,10 @@ protected:
     bool Blocked(int map, engine::Vector2 from, int direction) const {
         engine::Transform* mapT = At(kFirstMap + map)->transform();
         engine::Transform* parent = At(kWalkerHolder)->transform()->parent();
-        const engine::Vector3 origin = parent ? parent->TransformPoint({from.x, from.y, 0}) : engine::Vector3{from.x, from.y, 0};
-        for (const engine::RaycastHit2D& hit :
-             engine::Physics2D::RaycastAll(origin.xy(), Scene_Bgame::StepOf(direction).normalized(), kLookAhead))
+        const engine::Vector3 local{from.x, from.y, 0};
+        const engine::Vector2 origin = (parent ? parent->TransformPoint(local) : local).xy();
+        const engine::Vector2 way = Scene_Bgame::StepOf(direction).normalized();
+        for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(origin, way, Scene_Bgame::kObstacleLookAhead))
             if (hit.transform && hit.transform != mapT && hit.transform->IsChildOf(mapT)) return true;
         return false;
     }
@@ -132,33 +121,34 @@ protected:
     // The shortest program that brings the walker near the goal: at most the
     // strip's length, at most four arrows of a direction; with `obstacles`
     // false, as if the map were an empty meadow.
-    std::optional<Plan> Solve(int map, bool obstacles = true) const {
+    std::optional<Program> Solve(int map, bool obstacles = true) const {
         struct State {
             int x, y;
-            std::array<int, 4> used;
+            std::array<int, Scene_Bgame::kDirectionCount> used;
             auto operator<=>(const State&) const = default;
         };
         const engine::Vector2 start = Scene_Bgame::StartOf(map), goal = Scene_Bgame::GoalOf(map);
         auto place = [&](const State& s) {
             return start + engine::Vector2{Scene_Bgame::StepOf(1).x * s.x, Scene_Bgame::StepOf(2).y * s.y};
         };
-        std::map<State, Plan> seen{{State{0, 0, {}}, Plan{}}};
+        std::map<State, Program> seen{{State{0, 0, {}}, Program{}}};
         std::deque<State> queue{State{0, 0, {}}};
         while (!queue.empty()) {
             const State s = queue.front();
             queue.pop_front();
-            const Plan plan = seen[s];
-            if ((place(s) - goal).magnitude() < kSolved) return plan;
-            if (int(plan.moves.size()) == kSlots) continue;
-            for (int d = 1; d <= 4; ++d) {
-                if (s.used[size_t(d - 1)] == kMostPerDirection || (obstacles && Blocked(map, place(s), d))) continue;
+            const Program plan = seen[s];
+            if ((place(s) - goal).magnitude() < Scene_Bgame::kSolvedDistance) return plan;
+            if (int(plan.size()) == kSlots) continue;
+            for (int d = 1; d <= Scene_Bgame::kDirectionCount; ++d) {
+                const bool spent = s.used[size_t(d - 1)] == Scene_Bgame::kMostPerDirection;
+                if (spent || (obstacles && Blocked(map, place(s), d))) continue;
                 State next = s;
                 next.x += d == 1 ? 1 : d == 3 ? -1 : 0;
                 next.y += d == 2 ? 1 : d == 4 ? -1 : 0;
                 next.used[size_t(d - 1)] += 1;
                 if (seen.count(next)) continue;
-                Plan longer = plan;
-                longer.moves.push_back(d);
+                Program longer = plan;
+                longer.push_back(d);
                 seen.emplace(next, longer);
                 queue.push_back(next);
             }
@@ -174,8 +164,10 @@ protected:
             const auto& t = child["transform"];
             const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
             const float unit = std::min(w / 1280.0f, h / 720.0f);  // the forms expand over 1280 x 720
-            const float cx = t["anchoredPosition"][0].get<float>() * unit, cy = h + t["anchoredPosition"][1].get<float>() * unit;
-            const float sw = t["sizeDelta"][0].get<float>() * unit, sh = t["sizeDelta"][1].get<float>() * unit;
+            const auto& at = t["anchoredPosition"];
+            const auto& size = t["sizeDelta"];
+            const float cx = at[0].get<float>() * unit, cy = h + at[1].get<float>() * unit;  // from the top left corner
+            const float sw = size[0].get<float>() * unit, sh = size[1].get<float>() * unit;
             return {cx - sw / 2, cy - sh / 2, sw, sh};
         }
         ADD_FAILURE() << "the HUD has no home button for the games";
@@ -194,22 +186,23 @@ protected:
 TEST_F(SceneBgameAssetTest, EveryListPositionHoldsWhatThePuzzleTakesFromIt) {
     ASSERT_NE(scene_, nullptr);
     EXPECT_EQ(scene_->name(), "scene_bgame");
-    for (int position : {kBackground, kStrip, kDragSprite, kHand, kFootprint, kStartButton, kWalkerHolder, kLineTemplate,
-                         kLineParent, kEffect, 21, 22, 23, 24})
+    for (int position : {kBackground, kStrip, kHand, kEffect, kWalkerHolder, int(Scene_Bgame::kDragSprite),
+                         int(Scene_Bgame::kFootprint), int(Scene_Bgame::kStartBut), int(Scene_Bgame::kLineTemplate),
+                         int(Scene_Bgame::kLineParent), kFirstRaised, kFirstRaised + 1, kLastPinned - 1, kLastPinned})
         EXPECT_NE(At(position), nullptr) << position;
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = 1; d <= Scene_Bgame::kDirectionCount; ++d) {
         SCOPED_TRACE(d);
         engine::GameObject* arrow = At(kFirstArrow + d - 1);
         ASSERT_NE(arrow, nullptr);
         // The script reads the direction from the button's name.
-        EXPECT_EQ(arrow->name(), "Sprite_award" + std::to_string(d));
+        EXPECT_EQ(arrow->name(), std::string(Scene_Bgame::kArrowPrefix) + std::to_string(d));
         EXPECT_NE(arrow->GetComponent<Game::ObjButton>(), nullptr);
         ASSERT_NE(arrow->GetComponent<engine::SpriteRenderer>(), nullptr);
         EXPECT_NE(arrow->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
         EXPECT_NE(arrow->GetComponent<engine::Collider2D>(), nullptr);
     }
-    EXPECT_NE(At(kStartButton)->GetComponent<Game::ObjButton>(), nullptr);
-    EXPECT_NE(At(kStartButton)->GetComponent<engine::Collider2D>(), nullptr);
+    EXPECT_NE(At(Scene_Bgame::kStartBut)->GetComponent<Game::ObjButton>(), nullptr);
+    EXPECT_NE(At(Scene_Bgame::kStartBut)->GetComponent<engine::Collider2D>(), nullptr);
     EXPECT_NE(At(kStrip)->GetComponent<engine::Collider2D>(), nullptr) << "the strip takes the dropped arrows";
     for (int n = 1; n <= kSlots; ++n) {
         SCOPED_TRACE(n);
@@ -223,12 +216,12 @@ TEST_F(SceneBgameAssetTest, EveryListPositionHoldsWhatThePuzzleTakesFromIt) {
         EXPECT_EQ(marker->GetComponent<engine::Collider2D>(), nullptr);
     }
     // What floats over the scene must not catch the finger that drops an arrow.
-    for (int position : {kDragSprite, kHand, kFootprint}) {
+    for (int position : {int(Scene_Bgame::kDragSprite), kHand, int(Scene_Bgame::kFootprint)}) {
         EXPECT_NE(At(position)->GetComponent<engine::SpriteRenderer>(), nullptr) << position;
         EXPECT_EQ(CollidersBelow(At(position)), 0) << position;
     }
     for (int m = 0; m < kMaps; ++m) EXPECT_GE(CollidersBelow(At(kFirstMap + m)), 2) << "map " << m << " has no obstacles";
-    EXPECT_NE(At(kLineTemplate)->GetComponent<engine::LineRenderer>(), nullptr);
+    EXPECT_NE(At(Scene_Bgame::kLineTemplate)->GetComponent<engine::LineRenderer>(), nullptr);
     const auto data = DataAt(kEffect);
     ASSERT_NE(data, nullptr);
     EXPECT_GT(data->AnimationDuration("dong"), 0);
@@ -239,17 +232,17 @@ TEST_F(SceneBgameAssetTest, EveryListPositionHoldsWhatThePuzzleTakesFromIt) {
 TEST_F(SceneBgameAssetTest, EachMapIsAPuzzleTheStripCanSolve) {
     ASSERT_NE(scene_, nullptr);
     Show(0);
-    std::vector<std::vector<int>> solutions;
+    std::vector<Program> solutions;
     for (int map = 0; map < kMaps; ++map) {
         SCOPED_TRACE(map);
         ShowMap(map);
-        const std::optional<Plan> plan = Solve(map);
+        const std::optional<Program> plan = Solve(map);
         ASSERT_TRUE(plan.has_value()) << "no program of " << kSlots << " arrows reaches the goal";
         // Straight at the goal is no puzzle: the obstacles must make the child go round.
-        const std::optional<Plan> open = Solve(map, false);
+        const std::optional<Program> open = Solve(map, false);
         ASSERT_TRUE(open.has_value());
-        EXPECT_GT(plan->moves.size(), open->moves.size()) << "nothing stands in the way";
-        solutions.push_back(plan->moves);
+        EXPECT_GT(plan->size(), open->size()) << "nothing stands in the way";
+        solutions.push_back(*plan);
     }
     // The second puzzle is never the first map; it must not be the same puzzle drawn again.
     for (size_t a = 0; a < solutions.size(); ++a)
@@ -268,8 +261,8 @@ TEST_P(SceneBgameScreenTest, EverythingTheChildTapsIsBigOnScreenAndClearOfTheHud
     Show(0);
     for (int n = 1; n <= kSlots; ++n) Slot(n)->SetActive(true);
     engine_->Step();
-    std::vector<engine::GameObject*> taps = {At(kStartButton)};
-    for (int d = 0; d < 4; ++d) taps.push_back(At(kFirstArrow + d));
+    std::vector<engine::GameObject*> taps = {At(Scene_Bgame::kStartBut)};
+    for (int d = 0; d < Scene_Bgame::kDirectionCount; ++d) taps.push_back(At(kFirstArrow + d));
     for (int n = 1; n <= kSlots; ++n) taps.push_back(Slot(n));
     const engine::Rect home = HomeButtonOnScreen();
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
@@ -290,7 +283,7 @@ TEST_P(SceneBgameScreenTest, EverythingTheChildTapsIsBigOnScreenAndClearOfTheHud
     auto over = [&](engine::Vector2 world) { return TopAt(camera_->WorldToScreenPoint({world.x, world.y, 0}).xy()); };
     engine::GameObject* first = over(kHandTop);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->name().starts_with("Sprite_award")) << first->name();
+    EXPECT_TRUE(first->name().starts_with(Scene_Bgame::kArrowPrefix)) << first->name();
     for (int n = 1; n <= kSlots; ++n) Slot(n)->SetActive(false);
     engine_->Step();
     EXPECT_EQ(over(kHandBottom), At(kStrip));
@@ -327,9 +320,9 @@ TEST_P(SceneBgameScreenTest, PicturesOfEachMap) {
     };
     for (int map = 0; map < kMaps; ++map) {
         ShowMap(map);
-        const std::optional<Plan> plan = Solve(map);
+        const std::optional<Program> plan = Solve(map);
         ASSERT_TRUE(plan.has_value());
-        fill(plan->moves);
+        fill(*plan);
         engine_->StepSeconds(0.3);
         Shoot("scene_bgame_map" + std::to_string(map + 1) + "_" + size + ".png");
     }
@@ -343,7 +336,7 @@ TEST_P(SceneBgameScreenTest, PicturesOfEachMap) {
     marker->GetComponent<engine::SpriteRenderer>()->set_color({1, 0, 0, 1});
     At(kHand)->SetActive(true);
     At(kEffect)->SetActive(true);
-    engine::TrackEntry* puff = At(kEffect)->GetComponent<engine::SkeletonAnimation>()->state()->SetAnimation(0, "dong", false);
+    engine::TrackEntry* puff = SkeletonAt(kEffect)->state()->SetAnimation(0, "dong", false);
     ASSERT_NE(puff, nullptr);
     puff->trackTime = 0.3f;
     engine_->Step();
