@@ -403,13 +403,13 @@ engine::Sequence Scene_B::IE_Plot_6() {
     co_await engine::Wait(0);
     paseAllSkeleton(true, SkeletonList);
     alpha_white_state(true, true);
-    ShowRecord(kSignpost, false);
+    Plot_Showorhiden({kSignpost}, false);
     SetCamera({0, 0}, kPlotCameraSize, 0, 0);
     Plot_xiong_B();
     Play(xiong.get(), "b04", false);
     GameSound::PlayPlot(1044);
     co_await engine::Wait(2);
-    ShowRecord(kSignpost, true);
+    Plot_Showorhiden({kSignpost}, true);
     Do_alpha(kFlashSeconds);
     StartSequence(IE_Plot_6_01());
 }
