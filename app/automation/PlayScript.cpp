@@ -25,6 +25,8 @@
 #include "game/games/Scene_Agame.h"
 #include "game/platform/Plantform.h"
 #include "game/platform/XPhoneFun.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/scenes/Scene_A.h"
 #include "game/story/EntityBase.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/StartuiCon.h"
@@ -45,6 +47,12 @@ constexpr double kDrawingOpensSeconds = 3;
 constexpr double kDrawingSeconds = 90;
 // The photo's countdown is 3.7 s; the saved note stays 2 s and the popup shrinks away in 1 s.
 constexpr double kPhotoSeconds = 6;
+// Back from chapter F, chapter A's friends talk for about 10 s before the booth.
+constexpr double kLeadToBoothSeconds = 20;
+// Back from the booth, the medal comes after about 20 s.
+constexpr double kMedalSeconds = 40;
+// Chapter A's medal animation while it waits for the child's tap.
+constexpr const char* kMedalWaiting = "jiangpai  idle";
 // From the fourth drawing, chapter B's story runs a little under a minute into its puzzle.
 constexpr double kChapterBStorySeconds = 80;
 // Back from the puzzle, the friends' celebration and the narrator's closing take about 45 s.
@@ -294,6 +302,30 @@ std::vector<PlayStep> PhotoBoothPlayScript() {
          .until = [story](Game::GameApp&) { return DoneWhen(SceneAsked(story)); },
          .timeoutSeconds = 2},
     };
+}
+
+std::vector<PlayStep> ChapterAFromChapterFPlayScript() {
+    const Game::Chapter& row = ChapterOf('A');
+    const int booth = row.game.sceneId;
+    std::vector<PlayStep> steps = ChapterEntrySteps(row);
+    steps.push_back({.title = "watch chapter A's friends lead on to the photo booth",
+                     .until = [booth](Game::GameApp&) { return DoneWhen(SceneAsked(booth)); },
+                     .timeoutSeconds = kLeadToBoothSeconds});
+    steps.push_back({.title = "ride the curtain into the photo booth",
+                     .until = [booth](Game::GameApp&) { return DoneWhen(InScene(booth) && Game::Scene_Agame::init()); },
+                     .timeoutSeconds = kCurtainSeconds});
+    for (PlayStep& step : PhotoBoothPlayScript()) steps.push_back(std::move(step));
+    for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
+    steps.push_back({.title = "watch chapter A hand out its medal",
+                     .until =
+                         [](Game::GameApp&) {
+                             auto* chapter = dynamic_cast<Game::Scene_A*>(Game::EntityBase::Con.get());
+                             const engine::TrackEntry* medal =
+                                 chapter && chapter->plot002 ? chapter->plot002->state()->GetCurrent(0) : nullptr;
+                             return DoneWhen(medal && medal->animation()->name == kMedalWaiting);
+                         },
+                     .timeoutSeconds = kMedalSeconds});
+    return steps;
 }
 
 std::vector<PlayStep> GamePlayScript() {

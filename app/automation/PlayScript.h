@@ -16,6 +16,10 @@ std::vector<PlayStep> DrawingPlayScript(const std::string& picture);
 // In chapter A's photo booth: waits for the camera picture, takes a photo,
 // saves it, and leaves through the HUD's home button for chapter A's story.
 std::vector<PlayStep> PhotoBoothPlayScript();
+// Chapter A entered from chapter F's next button: its friends lead on to the
+// photo booth, the booth is played, and back in chapter A the medal waits
+// for its tap.
+std::vector<PlayStep> ChapterAFromChapterFPlayScript();
 // Taps the running chapter's object of `key` (its object list position), as
 // a child does, and traces the drawing it opens on `picture` until the
 // chapter has the object drawn.

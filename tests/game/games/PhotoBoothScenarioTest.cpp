@@ -20,6 +20,7 @@
 #include "game/core/SettingCon.h"
 #include "game/games/Scene_Agame.h"
 #include "game/platform/PhotoFile.h"
+#include "game/ui/StartuiCon.h"
 #include "game/ui/StoryuiCon.h"
 #include "tests/game/scenario/ScenarioFixture.h"
 
@@ -56,6 +57,16 @@ protected:
     float CoverAlpha() { return Booth().white_mask->GetComponent<engine::SpriteRenderer>()->color().a; }
     std::string Showing() { return Booth().tex ? Booth().tex->deviceName() : "(none)"; }
     void Seconds(double s) { Ok("step " + std::to_string(s)); }
+    // Plays the steps with the self-playing player; its transcript.
+    std::string Play(const std::vector<automation::PlayStep>& steps, bool& played) {
+        std::FILE* out = std::tmpfile();
+        played = automation::AutoPlayer(*driver_, out).Play(steps);
+        std::string transcript(size_t(std::ftell(out)), '\0');
+        std::rewind(out);
+        transcript.resize(std::fread(transcript.data(), 1, transcript.size(), out));
+        std::fclose(out);
+        return transcript;
+    }
     // The events that went to the host since the last look, by their constants.
     std::vector<std::string> Sent() {
         std::vector<std::string> keys;
@@ -173,15 +184,23 @@ TEST_F(PhotoBooth, TheBoothSpeaksShowsItsButtonsAndLetsTheCameraGoWhenLeft) {
 
 TEST_F(PhotoBooth, TheSelfPlayingPlayerTakesAPhotoSavesItAndLeavesThroughTheHud) {
     EnterBooth(2);
-    std::FILE* out = std::tmpfile();
-    const bool played = automation::AutoPlayer(*driver_, out).Play(automation::PhotoBoothPlayScript());
-    std::string transcript(size_t(std::ftell(out)), '\0');
-    std::rewind(out);
-    transcript.resize(std::fread(transcript.data(), 1, transcript.size(), out));
-    std::fclose(out);
+    bool played = false;
+    const std::string transcript = Play(automation::PhotoBoothPlayScript(), played);
     EXPECT_TRUE(played) << transcript;
     EXPECT_EQ(Game::GameEntry::ChangeSceneId(), 4) << "back to chapter A's story";
     EXPECT_EQ(Game::SettingCon::init()->storyastate(), 3) << "left by the home button";
+}
+
+TEST_F(PhotoBooth, TheRoadBackFromChapterFReachesTheBoothAndChapterAsMedal) {
+    Launch();
+    ReachStartButton();
+    Game::SettingCon::init()->set_storyFtoAstate(1);  // as chapter F's next button leaves it
+    Ok("tap Startui#" + std::to_string(Game::StartuiCon::kStartButton));
+    bool played = false;
+    const std::string transcript = Play(automation::ChapterAFromChapterFPlayScript(), played);
+    EXPECT_TRUE(played) << transcript;
+    EXPECT_NE(transcript.find("PlotSounds 1030"), std::string::npos) << "the booth's welcome";
+    EXPECT_EQ(Game::GameEntry::NowSceneId(), 4);
 }
 
 TEST_F(PhotoBooth, ASavedPhotoIsAPngInThePicturesFolderAndAFailedSaveIsSaidInThePopup) {
