@@ -338,7 +338,7 @@ void Scene_Bgame::ChooseMap() {
     gametypeindex = map;
     NowStartPos = StartOf(map);
     NowEndPos = GoalOf(map);
-    SetActive(showlist[size_t(map)].get(), true);
+    if (map < int(showlist.size())) SetActive(showlist[size_t(map)].get(), true);
     SetLocalXY(walkerHolder.get(), NowStartPos);
 }
 
@@ -509,7 +509,8 @@ engine::Vector2 Scene_Bgame::WalkerPosition() const {
 }
 
 bool Scene_Bgame::MoveBlocked(engine::Vector2 from, int direction) const {
-    engine::GameObject* map = gametypeindex >= 0 ? showlist[size_t(gametypeindex)].get() : nullptr;
+    engine::GameObject* map =
+        gametypeindex >= 0 && gametypeindex < int(showlist.size()) ? showlist[size_t(gametypeindex)].get() : nullptr;
     if (!map) return false;
     const engine::Vector3 origin = WorldOf(from);
     const engine::Vector2 step = StepOf(direction);
