@@ -8,7 +8,7 @@ constexpr Game::SoundId kUnlisted = 1999;
 #elif defined(UNLISTED_VOICE)
 constexpr Game::PlotSoundId kUnlisted = 1999;
 #elif defined(VOICE_AS_SOUND)
-constexpr Game::SoundId kUnlisted = 1013;  // a spoken line is not a Sounds row
+constexpr Game::SoundId kUnlisted = 1014;  // a spoken line is not a Sounds row
 #elif defined(UNLISTED_FILE)
 constexpr Game::SoundFile kUnlisted = "Mainflow_99";
 #endif
