@@ -290,7 +290,7 @@ TEST_P(SceneBgameScreenTest, EverythingTheChildTapsIsBigOnScreenAndClearOfTheHud
 }
 
 // Each map with its program built, then a gap marked red while the hand
-// shows the drag and the puff greets the walker.
+// shows the drag, the puff greets the walker and the down arrow is used up.
 TEST_P(SceneBgameScreenTest, PicturesOfEachMap) {
     ASSERT_NE(scene_, nullptr);
     engine::Screen::SetSize(GetParam().width, GetParam().height);
@@ -334,6 +334,8 @@ TEST_P(SceneBgameScreenTest, PicturesOfEachMap) {
     engine::GameObject* marker = Child(gap, 0);
     marker->SetActive(true);
     marker->GetComponent<engine::SpriteRenderer>()->set_color({1, 0, 0, 1});
+    for (int d = 1; d <= Scene_Bgame::kDirectionCount; ++d)
+        At(kFirstArrow + d - 1)->GetComponent<Game::ObjButton>()->set_enable(d != 4);
     At(kHand)->SetActive(true);
     At(kEffect)->SetActive(true);
     engine::TrackEntry* puff = SkeletonAt(kEffect)->state()->SetAnimation(0, "dong", false);
