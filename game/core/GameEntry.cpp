@@ -29,9 +29,6 @@ GameEntry::Slots GameEntry::slots_;
 
 namespace {
 
-constexpr float kDefaultPlayMinutes = 30;
-constexpr float kDefaultRestMinutes = 3;
-
 engine::GameObject* ChildOfEntry(std::string_view name) {
     GameEntry* entry = GameEntry::init();
     engine::Transform* child = entry ? entry->transform()->Find(name) : nullptr;
@@ -76,7 +73,7 @@ void GameEntry::Start() {
     ChangeScene_ = false;
     ChangeRest_ = false;
     CountLaunch();
-    InitCommData(true, kDefaultPlayMinutes, kDefaultRestMinutes);
+    InitCommData(true, SettingCon::kDefaultPlayMinutes, SettingCon::kDefaultRestMinutes);
     SoundVolumes::ApplyStored();
     if (Base()->editorResourceMode()) Debugger()->set_activeWindow(true);
     Adjust(Constant::AdjestEvent::Quorvel_Event);
