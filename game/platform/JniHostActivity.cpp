@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/platform/HostMessages.h"
 
 namespace Game {
 namespace {
@@ -71,4 +72,11 @@ void JniHostActivity::Call(std::string_view method, const std::vector<std::strin
 }
 
 }  // namespace Game
+
+// The host activity's report of a finished gallery scan, on its own thread.
+extern "C" JNIEXPORT void JNICALL Java_org_libsdl_app_SDLActivity_ScanFileCallBack(JNIEnv* env, jclass, jstring msg) {
+    const char* text = msg ? env->GetStringUTFChars(msg, nullptr) : nullptr;
+    Game::HostMessages::PostScanReport(text ? text : "");
+    if (text) env->ReleaseStringUTFChars(msg, text);
+}
 #endif

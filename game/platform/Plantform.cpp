@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "game/platform/HostMessages.h"
 #include "game/platform/XPhoneFun.h"
 #include "game/platform/XPhoneFunDesktopImpl.h"
 
@@ -34,6 +35,7 @@ void Plantform::Start() {
 }
 
 void Plantform::Update() {
+    for (const std::string& msg : HostMessages::TakeScanReports()) sdk()->ScanFile_CallBack(msg);
     if (OnDesktop() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) XPhoneFunDesktopImpl::AskToQuit();
 }
 

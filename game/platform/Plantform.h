@@ -1,6 +1,7 @@
 #pragma once
 // The game's platform service on the entry object: the bridge to the native
-// host, and at start a line saying whether the screen is tablet-shaped. On
+// host (and the host's reports, handed on in its update), and at start a
+// line saying whether the screen is tablet-shaped. On
 // the desktop the window's close button and the Back key (Escape) ask the
 // game's own quit question; a device's Back key asks its host (the idle
 // prompts' quit guard).

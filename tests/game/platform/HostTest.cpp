@@ -103,6 +103,20 @@ TEST_F(HostTest, EveryOnceOnlyEventReachesTheHostOncePerInstallation) {
     for (const Events::Entry& e : OnceOnly()) EXPECT_EQ(sent.count(std::string(e.name)), 0u) << e.name;
 }
 
+TEST_F(HostTest, TheSimulatedAndroidHostReportsAScannedPhotoBackOnALaterFrame) {
+    Boot(On(Game::HostPlatform::SimulatedAndroid));
+    Step();
+    std::vector<std::string> reported;
+    bridge().CallBack_ScanFile = [&](const std::string& msg) { reported.push_back(msg); };
+    bridge().ScanFile("/pictures/photo.png");
+    EXPECT_TRUE(reported.empty()) << "not inside the call";
+    Step();
+    EXPECT_EQ(reported, std::vector<std::string>{"/pictures/photo.png"});
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, " -- msg: /pictures/photo.png"));
+    Step();
+    EXPECT_EQ(reported.size(), 1u) << "once";
+}
+
 TEST_F(HostTest, OnTheDesktopEventsStayOnTheMachine) {
     Boot(On(Game::HostPlatform::Native));
     Step();
