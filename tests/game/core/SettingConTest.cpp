@@ -169,7 +169,9 @@ TEST_F(SettingConTest, StoredValuesOutsideTheirRangeFallBackToTheirDefault) {
         EXPECT_EQ(read(c.key), c.expected);
         EXPECT_FALSE(later.Has(engine::LogLevel::Warning, warning)) << "the default replaced the stored value";
         EXPECT_EQ(SettingCon::init()->gamenums(), 5);
-        if (std::string(c.key) != "ParentSets_resttiems") EXPECT_EQ(SettingCon::init()->ParentSets_resttiems(), 10);
+        if (std::string(c.key) != "ParentSets_resttiems") {
+            EXPECT_EQ(SettingCon::init()->ParentSets_resttiems(), 10) << "the good values around it stay";
+        }
     }
 }
 

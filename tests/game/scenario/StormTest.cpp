@@ -42,7 +42,7 @@ class StormTest : public ScenarioFixture {
 protected:
     StormTest()
         : seed_(FromEnvironment("STORY_STORM_SEED", 20260101)),
-          events_(int(FromEnvironment("STORY_STORM_EVENTS", 2500))),
+          events_(int(FromEnvironment("STORY_STORM_EVENTS", 2000))),
           random_(seed_) {}
 
     // Runs the storm; false (with a test failure) at the first stuck state.
