@@ -22,6 +22,8 @@ inline constexpr int kSounds[] = {
     1013,                                            // a star lights up; the narrator's wink
     1042, 1043, 1045, 1048, 1053, 1057, 1058, 1059,  // chapter B's taps; a drawing done
     1052, 1088,                                      // whoosh away; the narrator pops in
+    1061, 1062, 1067, 1068, 1069, 1071, 1072, 1073, 1074, 10611,  // chapter C's taps
+    1054, 1161, 1090, 1063, 1162, 1066, 1149, 1180,  // the bean game: pouring, shaking, the push and the effect
     1083, 1092, 1107,                                // the walkers' cheers and the droopy uh-oh
     1147, 1152, 1157, 1159, 1163,                    // the iris, the start screen, a stretch drawn, the map
     1164, 1165, 1166,                                // music: the start screen, the closing; the fanfare
@@ -37,6 +39,9 @@ inline constexpr int kPlotSounds[] = {
     1044, 1045, 1046, 1047, 1048,                    // chapter B's plots after the puzzle
     1049, 1050, 1051,                                // the narrator curtain
     1052, 1053, 1054, 1055,                          // chapter C's pictures
+    1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065,  // chapter C's plots to the bean game
+    1066,                                            // the bean game's request to shake
+    1067, 1068, 1069, 1070,                          // chapter C's plots after the bean game
     1074, 1075, 1076, 1077,                          // chapter D's pictures
     1100, 1101, 1102, 1103,                          // chapter E's pictures
     1141, 1142, 1143, 1144,                          // chapter F's pictures
