@@ -4,6 +4,7 @@
 // fitted camera, what a finger reaches first, and screenshots for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -19,12 +20,17 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/prefab/PrefabReader.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonDataCache.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "framework/Framework.h"
 #include "framework/base/ReadWholeFile.h"
 #include "game/story/GameCamera.h"
@@ -46,6 +52,28 @@ struct ScreenSize {
 };
 inline void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
 inline std::string ScreenName(const ScreenSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// How colourful a pose is: the mean of max - min of each vertex colour, so a
+// pencil look scores low and a coloured one high.
+inline float Colourfulness(const engine::Skeleton& skeleton) {
+    engine::MeshData mesh;
+    skeleton.BuildMesh(mesh);
+    if (mesh.vertices.empty()) return 0;
+    float sum = 0;
+    for (const auto& v : mesh.vertices)
+        sum += std::max({v.color.r, v.color.g, v.color.b}) - std::min({v.color.r, v.color.g, v.color.b});
+    return sum / float(mesh.vertices.size());
+}
+
+// The pose part-way through an animation, as the runtime shows it.
+inline float ColourfulnessAt(const std::shared_ptr<const engine::SkeletonData>& data, const engine::Animation& a,
+                             float time) {
+    engine::Skeleton skeleton(data);
+    skeleton.SetToSetupPose();
+    a.Apply(skeleton, time);
+    skeleton.UpdateWorldTransform();
+    return Colourfulness(skeleton);
+}
 
 class SceneAssetFixture : public ::testing::Test {
 protected:
@@ -108,6 +136,26 @@ protected:
             }
         }
         return reached >= kEnough;
+    }
+
+    // The story screen's buttons over the world (laid out on a 1280 x 720
+    // canvas that expands): home and the chapter switch in the top left corner,
+    // the previous and next chapter buttons at the middle of the side edges.
+    static bool UnderStoryButtons(engine::Vector2 screen) {
+        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        const float unit = std::min(w / 1280, h / 720);
+        const bool topLeft = screen.x < 290 * unit && screen.y > h - 160 * unit;
+        const engine::Vector2 last{84 * unit, h / 2}, next{w - 104 * unit, h / 2};
+        return topLeft || (screen - last).magnitude() <= 70 * unit || (screen - next).magnitude() <= 108 * unit;
+    }
+    bool ReachableAroundStoryButtons(engine::GameObject* go) const { return Reachable(go, UnderStoryButtons); }
+
+    // Shows the object at `position` `seconds` into `animation` (at most its end).
+    void Play(int position, const char* animation, float seconds) {
+        At(position)->SetActive(true);
+        engine::TrackEntry* e = SkeletonAt(position)->state()->SetAnimation(0, animation, false);
+        ASSERT_NE(e, nullptr) << position << " " << animation;
+        e->trackTime = std::min(seconds, e->animation()->duration);
     }
 
     void Shoot(const std::string& path, engine::Vector2 at, float size) {

@@ -44,26 +44,7 @@ const std::vector<int> kDrawables = {4, 2, 3, 5};
 // A tap reaction the child waits through: long enough to see, short enough not to bore.
 constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
 
-// How colourful a pose is: the mean of max - min of each vertex colour.
-float Colourfulness(const engine::Skeleton& skeleton) {
-    engine::MeshData mesh;
-    skeleton.BuildMesh(mesh);
-    if (mesh.vertices.empty()) return 0;
-    float sum = 0;
-    for (const auto& v : mesh.vertices)
-        sum += std::max({v.color.r, v.color.g, v.color.b}) - std::min({v.color.r, v.color.g, v.color.b});
-    return sum / float(mesh.vertices.size());
-}
-
-// The pose part-way through an animation, as the runtime shows it.
-float ColourfulnessAt(const std::shared_ptr<const engine::SkeletonData>& data, const engine::Animation& a, float time) {
-    engine::Skeleton skeleton(data);
-    skeleton.SetToSetupPose();
-    a.Apply(skeleton, time);
-    skeleton.UpdateWorldTransform();
-    return Colourfulness(skeleton);
-}
-
+using scene_test::ColourfulnessAt;
 using scene_test::ScreenSize;
 
 class SceneCAssetTest : public scene_test::SceneAssetFixture {
@@ -92,24 +73,7 @@ protected:
         return keys;
     }
 
-    void Play(int position, const char* animation, float seconds) {
-        At(position)->SetActive(true);
-        engine::TrackEntry* e = SkeletonAt(position)->state()->SetAnimation(0, animation, false);
-        ASSERT_NE(e, nullptr) << position << " " << animation;
-        e->trackTime = std::min(seconds, e->animation()->duration);
-    }
-
-    // The story screen's buttons over the world (laid out on a 1280 x 720
-    // canvas that expands): home and the chapter switch in the top left corner,
-    // the previous and next chapter buttons at the middle of the side edges.
-    static bool UnderStoryButtons(engine::Vector2 screen) {
-        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-        const float unit = std::min(w / 1280, h / 720);
-        const bool topLeft = screen.x < 290 * unit && screen.y > h - 160 * unit;
-        const engine::Vector2 last{84 * unit, h / 2}, next{w - 104 * unit, h / 2};
-        return topLeft || (screen - last).magnitude() <= 70 * unit || (screen - next).magnitude() <= 108 * unit;
-    }
-    bool Reachable(engine::GameObject* go) const { return SceneAssetFixture::Reachable(go, UnderStoryButtons); }
+    bool Reachable(engine::GameObject* go) const { return ReachableAroundStoryButtons(go); }
 };
 
 TEST_F(SceneCAssetTest, EveryListPositionHoldsWhatTheChapterTakesFromIt) {
