@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -59,6 +60,10 @@ constexpr double kChapterBStorySeconds = 80;
 constexpr double kChapterBEndingSeconds = 70;
 // Chapter B's frames by their keys in the scene, the tree first, as its idle hint points at them.
 constexpr std::pair<int, const char*> kChapterBPictures[] = {{4, "bpic1"}, {2, "bpic2"}, {3, "bpic3"}, {5, "bpic4"}};
+// From the fourth drawing, chapter C's story runs a little under a minute into its bean game.
+constexpr double kChapterCStorySeconds = 80;
+// Chapter C's frames by their keys in the scene, in the order of their hint targets.
+constexpr std::pair<int, const char*> kChapterCPictures[] = {{4, "cpic3"}, {2, "cpic2"}, {3, "cpic4"}, {5, "cpic1"}};
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -214,20 +219,29 @@ std::vector<PlayStep> ChapterASteps() {
     return steps;
 }
 
+// A fresh chapter from the curtain's lifting: its four pictures traced, then its story until it asks for its mini-game.
+std::vector<PlayStep> DrawingsIntoGameSteps(const Game::Chapter& row, std::span<const std::pair<int, const char*>> pictures,
+                                            double storySeconds) {
+    std::vector<PlayStep> steps;
+    steps.push_back({.title = fmt::format("wait for the curtain to lift off chapter {}", row.letter),
+                     .until =
+                         [](Game::GameApp& app) { return DoneWhen(!GameQueries::IsFormVisible(app.framework(), "Loadui")); },
+                     .timeoutSeconds = kCurtainSeconds});
+    for (const auto& [key, picture] : pictures)
+        for (PlayStep& step : StoryDrawingPlayScript(key, picture)) steps.push_back(std::move(step));
+    const int game = row.game.sceneId;
+    steps.push_back({.title = fmt::format("watch chapter {}'s story into its game", row.letter),
+                     .until = [game](Game::GameApp&) { return DoneWhen(SceneAsked(game)); },
+                     .timeoutSeconds = storySeconds});
+    return steps;
+}
+
 std::vector<PlayStep> ChapterBSteps() {
     const Game::Chapter& row = ChapterOf('B');
     std::vector<PlayStep> steps =
         ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storybstate", 0}}); });
-    steps.push_back({.title = "wait for the curtain to lift off chapter B",
-                     .until =
-                         [](Game::GameApp& app) { return DoneWhen(!GameQueries::IsFormVisible(app.framework(), "Loadui")); },
-                     .timeoutSeconds = kCurtainSeconds});
-    for (const auto& [key, picture] : kChapterBPictures)
-        for (PlayStep& step : StoryDrawingPlayScript(key, picture)) steps.push_back(std::move(step));
-    const int game = row.game.sceneId;
-    steps.push_back({.title = "watch chapter B's story into the arrow puzzle",
-                     .until = [game](Game::GameApp&) { return DoneWhen(SceneAsked(game)); },
-                     .timeoutSeconds = kChapterBStorySeconds});
+    for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterBPictures, kChapterBStorySeconds))
+        steps.push_back(std::move(step));
     for (PlayStep& step : ChapterBGameSteps()) steps.push_back(std::move(step));
     // Back from the won puzzle, chapter B tells its ending and then shows its finished scene on the next visit.
     for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
@@ -236,7 +250,14 @@ std::vector<PlayStep> ChapterBSteps() {
     return steps;
 }
 
-std::vector<PlayStep> ChapterCSteps() { return ChapterEntrySteps(ChapterOf('C')); }
+std::vector<PlayStep> ChapterCSteps() {
+    const Game::Chapter& row = ChapterOf('C');
+    std::vector<PlayStep> steps =
+        ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storycstate", 0}}); });
+    for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterCPictures, kChapterCStorySeconds))
+        steps.push_back(std::move(step));
+    return steps;
+}
 
 }  // namespace
 

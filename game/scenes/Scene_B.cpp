@@ -27,14 +27,10 @@ namespace {
 
 constexpr const char* kFriendSkin = "bx_yifu";
 constexpr const char* kNarratorSkin = "bx";
-constexpr const char* kDrawingForm = "Drawui";
-// A key outside the drawing table opens the spare picture.
-constexpr const char* kNoPicture = "0";
 constexpr float kPlotCameraSize = 1.7f;
 constexpr float kTourCameraSize = 2.3f;
 constexpr float kFlashSeconds = 1;
 constexpr float kWaterfallFadeAlpha = 0.5f;
-constexpr int kIrisSound = 1147;
 constexpr int kPictureSound = 1040;
 constexpr int kDrawnSound = 1059;
 
@@ -202,7 +198,10 @@ void Scene_B::ani_click(engine::GameObject* go, engine::PointerEventData&) {
     if (record->state == 0) {
         // An untraced picture is always ready for another try.
         record->isClick = false;
-        OpenDrawing(*record, go);
+        OpenDrawing(*record, go, HintTargetOf(record->id),
+                    [self = engine::WeakRef<Scene_B>(this)](std::vector<std::any>& arr) {
+                        if (self) self->call_back(arr);
+                    });
         return;
     }
     const int key = record->id;
@@ -210,47 +209,19 @@ void Scene_B::ani_click(engine::GameObject* go, engine::PointerEventData&) {
     if (IsFruit(key)) kekeshu();
 }
 
-void Scene_B::OpenDrawing(const AniData& record, engine::GameObject* tapped) {
-    UIController* ui = UIController::init();
-    if (!ui) {
-        engine::Log::Warning("Scene_B: there is no UI controller to open the drawing of {}", record.id);
-        return;
-    }
-    std::string picture = kNoPicture;
-    const int target = HintTargetOf(record.id);
-    if (const Chapter* chapter = CurrentChapter())
-        for (const ChapterPicture& row : chapter->pictures)
-            if (row.hintTarget == target) picture = std::string(row.picture);
-    draw_callback done = [self = engine::WeakRef<Scene_B>(this)](std::vector<std::any>& arr) {
-        if (self) self->call_back(arr);
-    };
-    std::vector<std::any> data{std::any(record.id), std::any(record.objname), std::any(std::move(done)),
-                               std::any(tapped), std::any(picture)};
-    ui->openui(kDrawingForm, "default", std::any(std::move(data)));
-}
-
 void Scene_B::call_back(std::vector<std::any>& arr) {
-    if (UIController* ui = UIController::init()) ui->closeui(kDrawingForm);
-    const int* key = arr.empty() ? nullptr : std::any_cast<int>(&arr[0]);
-    if (!key) {
-        engine::Log::Error("Scene_B: the drawing screen called back without the drawn object's key");
-        return;
-    }
-    AniData* record = Record(*key);
+    AniData* record = TakeDrawn(arr);
     if (!record) return;
+    const int key = record->id;
     record->play_ani(1);
     record->state = 1;
     ++drawoknums;
     GameSound::Play(kDrawnSound);
-    BringOut(*key);
+    BringOut(key);
     if (drawoknums == kDrawings) {
         Check_Draw_end();
         StartSequence(DrawOver_Show());
     }
-}
-
-void Scene_B::MarkHintDone(int target) {
-    if (target >= 0 && target < int(stateList.size())) stateList[size_t(target)] = 1;
 }
 
 void Scene_B::BringOut(int key) {
@@ -377,24 +348,6 @@ engine::Sequence Scene_B::IE_Plot_5() {
     Play(xiong.get(), "b_juqing_jiandao", true);
     Play(bao.get(), "b_juqing_jindao", true);
     StartSequence(IE_Plot_BlockMask());
-}
-
-engine::Sequence Scene_B::IE_Plot_BlockMask() {
-    co_await engine::Wait(5);
-    GameSound::Play(kIrisSound);
-    if (Mask) {
-        Mask->gameObject()->SetActive(true);
-        Mask->Setval(0.325f, 0.52f, 2);
-    }
-    co_await engine::Wait(2);
-    HideFriends();
-    StartSequence(IE_Plot_GotoGame());
-}
-
-engine::Sequence Scene_B::IE_Plot_GotoGame() {
-    co_await engine::Wait(0);
-    HideFriends();
-    GameEntry::set_ChangeSceneId(GameEntry::NowSceneId() + 1);
 }
 
 // Back from the won puzzle.

@@ -75,8 +75,6 @@ public:
     engine::Sequence IE_Plot_3();
     engine::Sequence IE_Plot_4();
     engine::Sequence IE_Plot_5();
-    engine::Sequence IE_Plot_BlockMask();
-    engine::Sequence IE_Plot_GotoGame();
 
     // Back from the won puzzle.
     engine::Sequence IE_Plot_6();
@@ -94,10 +92,8 @@ protected:
 private:
     void TakePlotObjects(GameObjList& list);
     void ShowAllGroups(int state);
-    void OpenDrawing(const AniData& record, engine::GameObject* tapped);
     // What a finished drawing brings out, by its key.
     void BringOut(int key);
-    void MarkHintDone(int target);
 };
 
 }  // namespace Game

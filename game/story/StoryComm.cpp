@@ -37,6 +37,7 @@ constexpr const char* kBackdropAsset = "alpha_white";
 constexpr const char* kNarratorIdle = "idle2";
 constexpr const char* kNarratorTap = "idle3";
 constexpr const char* kEffectAnimation = "animation";
+constexpr int kIrisSound = 1147;
 constexpr std::array<const char*, 3> kEffectSkins{"xin", "xing", "xing2"};
 
 // A character's skin, applied now and kept for every later re-initialisation.
@@ -262,6 +263,24 @@ void StoryComm::Do_alpha(float times) {
             if (flash) flash->SetActive(false);
         });
     });
+}
+
+engine::Sequence StoryComm::IE_Plot_BlockMask() {
+    co_await engine::Wait(5);
+    GameSound::Play(kIrisSound);
+    if (Mask) {
+        Mask->gameObject()->SetActive(true);
+        Mask->Setval(0.325f, 0.52f, 2);
+    }
+    co_await engine::Wait(2);
+    HideFriends();
+    StartSequence(IE_Plot_GotoGame());
+}
+
+engine::Sequence StoryComm::IE_Plot_GotoGame() {
+    co_await engine::Wait(0);
+    HideFriends();
+    GameEntry::set_ChangeSceneId(GameEntry::NowSceneId() + 1);
 }
 
 void StoryComm::Rest_mask() {

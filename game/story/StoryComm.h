@@ -139,6 +139,14 @@ public:
     void React(AniData& record, const TapTable& table);
     engine::Sequence IE_TouchAni_end(int key, float seconds, std::string loop, int nextState);
 
+    // Drawing tasks. Opens the drawing screen on the chapter's picture of
+    // `hintTarget` ("0" for none); `done` gets the five-entry list back.
+    void OpenDrawing(const AniData& record, engine::GameObject* tapped, int hintTarget,
+                     std::function<void(std::vector<std::any>&)> done);
+    // Closes the drawing screen; the record of the drawn key arr[0], null (logged) without one.
+    AniData* TakeDrawn(std::vector<std::any>& arr);
+    void MarkHintDone(int target);
+
     // Plot animations and pictures; a missing one is skipped.
     static void Play(engine::SkeletonAnimation* target, std::string_view animation, bool loop);
     // Shows the animation's object and plays the animation once.
@@ -189,6 +197,10 @@ public:
     void Plot_xiong_C();
     void Add_xueqiao_click();
     virtual void xueqiao_click(engine::GameObject* go, engine::PointerEventData& eventData);
+
+    // The iris closes over the waving friends, then the chapter's mini-game is asked for.
+    engine::Sequence IE_Plot_BlockMask();
+    engine::Sequence IE_Plot_GotoGame();
 
     // Sound `sound_id`, `times` - 0.6 s from now.
     engine::Sequence PlaySound(float times, SoundId sound_id);

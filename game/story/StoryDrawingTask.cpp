@@ -1,0 +1,51 @@
+// A chapter's drawing tasks, as chapters B to F hand them to the drawing
+// screen and take them back: the picture of the tapped frame's hint target,
+// the callback's record, and the hint target marked done.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/Chapters.h"
+#include "game/story/StoryComm.h"
+#include "game/ui/DrawuiCon.h"
+#include "game/ui/UIController.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kDrawingForm = "Drawui";
+// A key outside the drawing table opens the spare picture.
+constexpr const char* kNoPicture = "0";
+
+}  // namespace
+
+void StoryComm::OpenDrawing(const AniData& record, engine::GameObject* tapped, int hintTarget,
+                            std::function<void(std::vector<std::any>&)> done) {
+    UIController* ui = UIController::init();
+    if (!ui) {
+        engine::Log::Warning("{}: there is no UI controller to open the drawing of {}", name(), record.id);
+        return;
+    }
+    std::string picture = kNoPicture;
+    if (const Chapter* chapter = CurrentChapter())
+        for (const ChapterPicture& row : chapter->pictures)
+            if (row.hintTarget == hintTarget) picture = std::string(row.picture);
+    std::vector<std::any> data{std::any(record.id), std::any(record.objname), std::any(draw_callback(std::move(done))),
+                               std::any(tapped), std::any(picture)};
+    ui->openui(kDrawingForm, "default", std::any(std::move(data)));
+}
+
+AniData* StoryComm::TakeDrawn(std::vector<std::any>& arr) {
+    if (UIController* ui = UIController::init()) ui->closeui(kDrawingForm);
+    const int* key = arr.empty() ? nullptr : std::any_cast<int>(&arr[0]);
+    if (!key) {
+        engine::Log::Error("{}: the drawing screen called back without the drawn object's key", name());
+        return nullptr;
+    }
+    return Record(*key);
+}
+
+void StoryComm::MarkHintDone(int target) {
+    if (target >= 0 && target < int(stateList.size())) stateList[size_t(target)] = 1;
+}
+
+}  // namespace Game
