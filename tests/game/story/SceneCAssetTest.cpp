@@ -240,6 +240,12 @@ TEST_F(SceneCAssetTest, PicturesOfTheVillageAndTheJar) {
     engine_->StepSeconds(0.5);
     Shoot("scene_c_finished.png", {0, 0}, fitted);
     Shoot("scene_c_hat_shop.png", {4.4f, 1.95f}, 3);
+    engine::SkeletonAnimation* sign = SkeletonAt(kSignKey);
+    sign->initialSkinName = "zhcn";
+    sign->Initialize(true);
+    sign->state()->SetAnimation(0, "idle", true);
+    engine_->Step();
+    Shoot("scene_c_hat_shop_zh.png", {4.4f, 1.95f}, 3);
     Shoot("scene_c_square.png", {-4.4f, -1}, 3);
     for (int key : AllKeys()) At(key)->SetActive(false);
     Play(kJar, "animation", 3.0f);
