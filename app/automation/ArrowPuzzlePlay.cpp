@@ -7,40 +7,26 @@
 
 #include "app/automation/ArrowPuzzleFinger.h"
 #include "app/automation/ArrowPuzzleQueries.h"
-#include "app/automation/GameQueries.h"
-#include "engine/core/GameObject.h"
+#include "app/automation/WinScreenSteps.h"
 #include "game/core/Chapters.h"
 #include "game/core/Constant.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/games/Scene_Bgame.h"
-#include "game/ui/StoryGameWinuiCon.h"
 
 namespace automation {
 namespace {
 
-constexpr const char* kWinScreen = "StoryGameWinui";
 // The curtain, the walker's load and the puzzle's 4.5 s opening.
 constexpr double kPuzzleReadySeconds = 20;
 // Fourteen steps of a second at most, the cheer and the win screen's load.
 constexpr double kWalkSeconds = 25;
-// The award plays before its tap area shows, 4 s.
-constexpr double kWinScreenSeconds = 10;
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
 int GameSceneId() { return Game::Chapter::OfLetter('B')->game.sceneId; }
 int StorySceneId() { return Game::Chapter::OfLetter('B')->story.sceneId; }
-
-bool WinScreenShown(Game::GameApp& app) { return GameQueries::IsFormVisible(app.framework(), kWinScreen); }
-
-bool TapAreaShown(Game::GameApp& app) {
-    std::string error;
-    engine::GameObject* area =
-        GameQueries::ListedObject(app.framework(), kWinScreen, Game::StoryGameWinuiCon::kClickCheck, error);
-    return area && area->activeInHierarchy();
-}
 
 std::string StoryStateIsGameBack() {
     Game::SettingCon* settings = Game::SettingCon::init();
@@ -60,7 +46,7 @@ bool WalkWon(Game::GameApp& app, int puzzle) {
 std::vector<PlayStep> PuzzleSteps(int puzzle) {
     auto finger = std::make_shared<ArrowPuzzleFinger>();
     const std::string n = std::to_string(puzzle);
-    return {
+    std::vector<PlayStep> steps{
         {.title = "plan puzzle " + n + " from its map, drag its arrows into the strip and press start",
          .until = [finger](Game::GameApp& app) { return finger->Advance(app); },
          .timeoutSeconds = kPuzzleReadySeconds},
@@ -68,16 +54,9 @@ std::vector<PlayStep> PuzzleSteps(int puzzle) {
          .until = [puzzle](Game::GameApp& app) { return DoneWhen(WalkWon(app, puzzle)); },
          .check = [](Game::GameApp&) { return StoryStateIsGameBack(); },
          .timeoutSeconds = kWalkSeconds},
-        {.title = "wait for the win screen's tap area",
-         .applies = WinScreenShown,
-         .until = [](Game::GameApp& app) { return DoneWhen(TapAreaShown(app)); },
-         .timeoutSeconds = kWinScreenSeconds},
-        {.title = "tap the win screen away",
-         .applies = WinScreenShown,
-         .commands = {fmt::format("tap {}#{}", kWinScreen, int(Game::StoryGameWinuiCon::kClickCheck))},
-         .until = [](Game::GameApp& app) { return DoneWhen(!WinScreenShown(app)); },
-         .timeoutSeconds = kWinScreenSeconds},
     };
+    for (PlayStep& step : WinScreenSteps()) steps.push_back(std::move(step));
+    return steps;
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "app/automation/BeanShakePlay.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/automation/GameQueries.h"
+#include "app/automation/WinScreenSteps.h"
+#include "engine/core/GameObject.h"
+#include "framework/entity/Entity.h"
+#include "game/core/Chapters.h"
+#include "game/core/Constant.h"
+#include "game/core/GameApp.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SettingCon.h"
+#include "game/games/Scene_Cgame.h"
+
+namespace automation {
+namespace {
+
+using Game::Scene_Cgame;
+
+// The curtain, the friends' load, bao's pour of 40 beans at 0.2 s each and xiong's wave.
+constexpr double kBeansInSeconds = 30;
+// A shake is taken within a frame or two of the burst and blocks the next for about 1 s.
+constexpr double kShakeSeconds = 5;
+// Yang's push, the effect (about 7.5 s) and the win screen's load.
+constexpr double kShowSeconds = 20;
+// The third, fourth and fifth shakes move every bean of a stage on, so five complete a play.
+constexpr int kMostShakes = Scene_Cgame::kFirstForcingShake + 2;
+
+StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
+
+int GameSceneId() { return Game::Chapter::OfLetter('C')->game.sceneId; }
+int StorySceneId() { return Game::Chapter::OfLetter('C')->story.sceneId; }
+
+Scene_Cgame* Running(Game::GameApp& app) {
+    framework::Entity* scene = GameQueries::ShownSceneEntity(app.framework());
+    engine::GameObject* root = scene ? scene->gameObject() : nullptr;
+    return root ? root->GetComponent<Scene_Cgame>() : nullptr;
+}
+
+bool PlayComplete(Game::GameApp& app) {
+    Scene_Cgame* game = Running(app);
+    return game && game->OkState;
+}
+
+std::string StoryStateIsGameBack() {
+    Game::SettingCon* settings = Game::SettingCon::init();
+    if (!settings) return "there are no stored settings";
+    const int state = settings->storycstate();
+    return state == Game::Constant::StoryState::GameBack ? "" : fmt::format("storycstate is {}, not 1", state);
+}
+
+// The win shows, or (a win screen that cannot open) the game went on at once.
+bool PlayWon(Game::GameApp& app, int play) {
+    if (WinScreenShown(app)) return true;
+    if (play == Scene_Cgame::kPlaysPerVisit) return Game::GameEntry::ChangeSceneId() == StorySceneId();
+    Scene_Cgame* game = Running(app);
+    return game && game->gamenums > play;
+}
+
+std::vector<PlayStep> PlaySteps(int play) {
+    const std::string p = std::to_string(play);
+    std::vector<PlayStep> steps{
+        {.title = "watch bao pour the beans of play " + p + " and xiong wave",
+         .until =
+             [play](Game::GameApp& app) {
+                 Scene_Cgame* game = Running(app);
+                 return DoneWhen(game && game->gamenums == play && game->Can_wave());
+             },
+         .timeoutSeconds = kBeansInSeconds},
+    };
+    for (int shake = 1; shake <= kMostShakes; ++shake)
+        steps.push_back({.title = fmt::format("shake the container, shake {} of play {}", shake, p),
+                         .applies = [](Game::GameApp& app) { return !PlayComplete(app); },
+                         .commands = {"shake"},
+                         .until =
+                             [shake](Game::GameApp& app) {
+                                 Scene_Cgame* game = Running(app);
+                                 return DoneWhen(game && (game->OkState || (game->Do_nums >= shake && !game->DoActstate)));
+                             },
+                         .timeoutSeconds = kShakeSeconds});
+    steps.push_back({.title = "watch yang push the container of play " + p + " and the beans come out",
+                     .until = [play](Game::GameApp& app) { return DoneWhen(PlayWon(app, play)); },
+                     .check = [](Game::GameApp&) { return StoryStateIsGameBack(); },
+                     .timeoutSeconds = kShowSeconds});
+    for (PlayStep& step : WinScreenSteps()) steps.push_back(std::move(step));
+    return steps;
+}
+
+}  // namespace
+
+std::vector<PlayStep> ChapterCGameSteps() {
+    std::vector<PlayStep> steps{
+        {.title = "ride the curtain into the bean game",
+         .until =
+             [](Game::GameApp& app) { return DoneWhen(Game::GameEntry::NowSceneId() == GameSceneId() && Running(app)); },
+         .timeoutSeconds = kBeansInSeconds},
+    };
+    for (int play = 1; play <= Scene_Cgame::kPlaysPerVisit; ++play)
+        for (PlayStep& step : PlaySteps(play)) steps.push_back(std::move(step));
+    steps.push_back({.title = "back to chapter C's story",
+                     .until = [](Game::GameApp&) { return DoneWhen(Game::GameEntry::ChangeSceneId() == StorySceneId()); },
+                     .timeoutSeconds = 5});
+    return steps;
+}
+
+}  // namespace automation
