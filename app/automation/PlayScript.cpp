@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/automation/ArrowPuzzlePlay.h"
+#include "app/automation/BeanShakePlay.h"
 #include "app/automation/DotTracer.h"
 #include "app/automation/GameQueries.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +63,8 @@ constexpr double kChapterBEndingSeconds = 70;
 constexpr std::pair<int, const char*> kChapterBPictures[] = {{4, "bpic1"}, {2, "bpic2"}, {3, "bpic3"}, {5, "bpic4"}};
 // From the fourth drawing, chapter C's story runs a little under a minute into its bean game.
 constexpr double kChapterCStorySeconds = 80;
+// Back from the bean game, the friends' close-ups, their wave and the narrator's closing take about 35 s.
+constexpr double kChapterCEndingSeconds = 70;
 // Chapter C's frames by their keys in the scene, in the order of their hint targets.
 constexpr std::pair<int, const char*> kChapterCPictures[] = {{4, "cpic3"}, {2, "cpic2"}, {3, "cpic4"}, {5, "cpic1"}};
 
@@ -256,8 +259,15 @@ std::vector<PlayStep> ChapterCSteps() {
         ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storycstate", 0}}); });
     for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterCPictures, kChapterCStorySeconds))
         steps.push_back(std::move(step));
+    for (PlayStep& step : ChapterCGameSteps()) steps.push_back(std::move(step));
+    // Back from the won game, chapter C tells its ending and then shows its finished scene on the next visit.
+    for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
+    for (PlayStep& step : NextChapterSteps(row, "ending", {{"storycstate", 2}}, kChapterCEndingSeconds))
+        steps.push_back(std::move(step));
     return steps;
 }
+
+std::vector<PlayStep> ChapterDSteps() { return ChapterEntrySteps(ChapterOf('D')); }
 
 }  // namespace
 
@@ -351,7 +361,7 @@ std::vector<PlayStep> ChapterAFromChapterFPlayScript() {
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();
-    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps})
+    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps})
         for (PlayStep& step : chapter()) steps.push_back(std::move(step));
     return steps;
 }

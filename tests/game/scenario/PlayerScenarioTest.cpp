@@ -1,6 +1,7 @@
 // The self-playing player plays the game from a fresh install as far as the
-// game goes (chapter B's drawings, story, puzzles and ending, chapter C's drawings and story into its bean game), checking the stored story states on the way, and on a later
-// launch passes over the notice it already accepted.
+// game goes (chapters B and C: their drawings, stories, mini-games and
+// endings, on to chapter D), checking the stored story states on the way, and
+// on a later launch passes over the notice it already accepted.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,14 +34,14 @@ bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
 }
 
-TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAAndBAndChapterCsStoryIntoItsBeanGame) {
+TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToCOnToChapterD) {
     Launch();
     bool played = false;
     const std::string transcript = PlayScript(played);
     EXPECT_TRUE(played) << transcript;
     EXPECT_FALSE(Says(transcript, "not as expected")) << transcript;
     const Json state = Ok("state");
-    EXPECT_EQ(state["ChangeSceneId"], 9);
+    EXPECT_EQ(state["NowSceneId"], 10);
     EXPECT_EQ(state["settings"]["agree_PrivacyPolicy"], 1);
     for (const char* key : {"storyastate", "storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
         EXPECT_EQ(state["settings"][key], 0) << key;
@@ -49,7 +50,9 @@ TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAAndBAndChapterCsSto
                              "PlotSounds 1158", "tap Storyui#2", "AdjustEvent EntersceneB_Event", "scene      4 -> 6",
                              "tap scene#4", "- Drawui (default)", "PlotSounds 1041", "scene      6 -> 7",
                              "scene      7 -> 6", "PlotSounds 1159", "scene      6 -> 8",
-                             "tap scene#5", "PlotSounds 1056", "PlotSounds 1065"})
+                             "tap scene#5", "PlotSounds 1056", "PlotSounds 1065", "scene      8 -> 9",
+                             "scene      9 -> 8", "PlotSounds 1070", "PlotSounds 1160", "scene      8 -> 10",
+                             "chapter D's scene could not be shown"})
         EXPECT_TRUE(Says(transcript, line)) << line << " missing in\n" << transcript;
 }
 
