@@ -9,10 +9,8 @@
 #include "app/automation/ArrowPuzzleQueries.h"
 #include "app/automation/WinScreenSteps.h"
 #include "game/core/Chapters.h"
-#include "game/core/Constant.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
-#include "game/core/SettingCon.h"
 #include "game/games/Scene_Bgame.h"
 
 namespace automation {
@@ -28,19 +26,9 @@ StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiti
 int GameSceneId() { return Game::Chapter::OfLetter('B')->game.sceneId; }
 int StorySceneId() { return Game::Chapter::OfLetter('B')->story.sceneId; }
 
-std::string StoryStateIsGameBack() {
-    Game::SettingCon* settings = Game::SettingCon::init();
-    if (!settings) return "there are no stored settings";
-    const int state = settings->storybstate();
-    return state == Game::Constant::StoryState::GameBack ? "" : fmt::format("storybstate is {}, not 1", state);
-}
-
-// The win shows, or (a win screen that cannot open) the game went on at once.
-bool WalkWon(Game::GameApp& app, int puzzle) {
-    if (WinScreenShown(app)) return true;
-    if (puzzle == Game::Scene_Bgame::kPuzzlesPerVisit) return Game::GameEntry::ChangeSceneId() == StorySceneId();
+int PuzzlesStarted(Game::GameApp& app) {
     Game::Scene_Bgame* game = ArrowPuzzleQueries::Running(app.framework());
-    return game && game->gamenums > puzzle;
+    return game ? game->gamenums : 0;
 }
 
 std::vector<PlayStep> PuzzleSteps(int puzzle) {
@@ -50,10 +38,10 @@ std::vector<PlayStep> PuzzleSteps(int puzzle) {
         {.title = "plan puzzle " + n + " from its map, drag its arrows into the strip and press start",
          .until = [finger](Game::GameApp& app) { return finger->Advance(app); },
          .timeoutSeconds = kPuzzleReadySeconds},
-        {.title = "watch the walk of puzzle " + n + " to the goal",
-         .until = [puzzle](Game::GameApp& app) { return DoneWhen(WalkWon(app, puzzle)); },
-         .check = [](Game::GameApp&) { return StoryStateIsGameBack(); },
-         .timeoutSeconds = kWalkSeconds},
+        WonStep("watch the walk of puzzle " + n + " to the goal",
+                {.chapter = 'B', .play = puzzle, .playsPerVisit = Game::Scene_Bgame::kPuzzlesPerVisit,
+                 .playsStarted = PuzzlesStarted},
+                kWalkSeconds),
     };
     for (PlayStep& step : WinScreenSteps()) steps.push_back(std::move(step));
     return steps;

@@ -9,10 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/entity/Entity.h"
 #include "game/core/Chapters.h"
-#include "game/core/Constant.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameEntry.h"
-#include "game/core/SettingCon.h"
 #include "game/games/Scene_Cgame.h"
 
 namespace automation {
@@ -45,19 +43,9 @@ bool PlayComplete(Game::GameApp& app) {
     return game && game->OkState;
 }
 
-std::string StoryStateIsGameBack() {
-    Game::SettingCon* settings = Game::SettingCon::init();
-    if (!settings) return "there are no stored settings";
-    const int state = settings->storycstate();
-    return state == Game::Constant::StoryState::GameBack ? "" : fmt::format("storycstate is {}, not 1", state);
-}
-
-// The win shows, or (a win screen that cannot open) the game went on at once.
-bool PlayWon(Game::GameApp& app, int play) {
-    if (WinScreenShown(app)) return true;
-    if (play == Scene_Cgame::kPlaysPerVisit) return Game::GameEntry::ChangeSceneId() == StorySceneId();
+int PlaysStarted(Game::GameApp& app) {
     Scene_Cgame* game = Running(app);
-    return game && game->gamenums > play;
+    return game ? game->gamenums : 0;
 }
 
 std::vector<PlayStep> PlaySteps(int play) {
@@ -81,10 +69,10 @@ std::vector<PlayStep> PlaySteps(int play) {
                                  return DoneWhen(game && (game->OkState || (game->Do_nums >= shake && !game->DoActstate)));
                              },
                          .timeoutSeconds = kShakeSeconds});
-    steps.push_back({.title = "watch yang push the container of play " + p + " and the beans come out",
-                     .until = [play](Game::GameApp& app) { return DoneWhen(PlayWon(app, play)); },
-                     .check = [](Game::GameApp&) { return StoryStateIsGameBack(); },
-                     .timeoutSeconds = kShowSeconds});
+    steps.push_back(WonStep("watch yang push the container of play " + p + " and the beans come out",
+                            {.chapter = 'C', .play = play, .playsPerVisit = Scene_Cgame::kPlaysPerVisit,
+                             .playsStarted = PlaysStarted},
+                            kShowSeconds));
     for (PlayStep& step : WinScreenSteps()) steps.push_back(std::move(step));
     return steps;
 }

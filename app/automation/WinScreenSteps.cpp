@@ -6,7 +6,11 @@
 
 #include "app/automation/GameQueries.h"
 #include "engine/core/GameObject.h"
+#include "game/core/Chapters.h"
+#include "game/core/Constant.h"
 #include "game/core/GameApp.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SettingCon.h"
 #include "game/games/MiniGameComm.h"
 #include "game/ui/StoryGameWinuiCon.h"
 
@@ -18,6 +22,32 @@ constexpr double kWinScreenSeconds = 10;
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
+int (Game::SettingCon::*StoryStateOf(char chapter))() const {
+    switch (chapter) {
+        case 'B': return &Game::SettingCon::storybstate;
+        case 'C': return &Game::SettingCon::storycstate;
+        case 'D': return &Game::SettingCon::storydstate;
+        case 'E': return &Game::SettingCon::storyestate;
+        default: return &Game::SettingCon::storyfstate;
+    }
+}
+
+std::string StoryStateIsGameBack(char chapter) {
+    Game::SettingCon* settings = Game::SettingCon::init();
+    if (!settings) return "there are no stored settings";
+    const int state = (settings->*StoryStateOf(chapter))();
+    return state == Game::Constant::StoryState::GameBack
+               ? ""
+               : fmt::format("chapter {}'s story state is {}, not {}", chapter, state, Game::Constant::StoryState::GameBack);
+}
+
+bool PlayWon(Game::GameApp& app, const GamePlay& play) {
+    if (WinScreenShown(app)) return true;
+    if (play.play == play.playsPerVisit)
+        return Game::GameEntry::ChangeSceneId() == Game::Chapter::OfLetter(play.chapter)->story.sceneId;
+    return play.playsStarted(app) > play.play;
+}
+
 bool TapAreaShown(Game::GameApp& app) {
     std::string error;
     engine::GameObject* area = GameQueries::ListedObject(app.framework(), Game::MiniGameComm::kWinScreen,
@@ -26,6 +56,14 @@ bool TapAreaShown(Game::GameApp& app) {
 }
 
 }  // namespace
+
+PlayStep WonStep(std::string title, GamePlay play, double timeoutSeconds) {
+    const char chapter = play.chapter;
+    return {.title = std::move(title),
+            .until = [play = std::move(play)](Game::GameApp& app) { return DoneWhen(PlayWon(app, play)); },
+            .check = [chapter](Game::GameApp&) { return StoryStateIsGameBack(chapter); },
+            .timeoutSeconds = timeoutSeconds};
+}
 
 bool WinScreenShown(Game::GameApp& app) {
     return GameQueries::IsFormVisible(app.framework(), Game::MiniGameComm::kWinScreen);

@@ -1,14 +1,30 @@
 #pragma once
-// The self-playing player at the win screen the mini-games open after a win:
-// whether it shows, and the steps that wait for its tap area and tap it away.
-// Both are passed over when the screen does not show (it could not open and
-// the game went on at once).
+// The self-playing player at the end of a mini-game's play: the step that
+// waits for the win, and the win screen the game opens then: whether it
+// shows, and the steps that wait for its tap area and tap it away. Those are
+// passed over when the screen does not show (it could not open and the game
+// went on at once).
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/automation/PlayStep.h"
 
 namespace automation {
 
+// A mini-game's play, as the step that waits for its win sees it.
+struct GamePlay {
+    char chapter = 'B';  // 'B' to 'F'
+    int play = 1;        // 1 for the first of the visit
+    int playsPerVisit = 2;
+    // The plays the running game has started; 0 when none runs.
+    std::function<int(Game::GameApp&)> playsStarted{};
+};
+
+// Done once the win screen shows, or the game went on without it (the next
+// play started, or after the last the chapter's story was asked for); then
+// checks that the chapter's story opens after its game next time.
+PlayStep WonStep(std::string title, GamePlay play, double timeoutSeconds);
 bool WinScreenShown(Game::GameApp& app);
 std::vector<PlayStep> WinScreenSteps();
 

@@ -23,6 +23,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameSound.h"
 #include "game/core/SetActive.h"
+#include "game/games/GameObjectLooks.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/GameCamera.h"
 #include "game/story/GameObjList.h"
@@ -90,18 +91,8 @@ void SetLocalXY(engine::GameObject* obj, engine::Vector2 p) {
     t->SetLocalPosition({p.x, p.y, t->localPosition().z});
 }
 
-void SetUniformScale(engine::GameObject* obj, float scale) {
-    if (obj) obj->transform()->SetLocalScale({scale, scale, scale});
-}
-
 void SetColor(engine::GameObject* obj, engine::Color color) {
     if (auto* sprite = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->set_color(color);
-}
-
-void SetSprite(engine::GameObject* obj, const engine::GameObject* from) {
-    auto* to = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-    auto* source = from ? from->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (to && source) to->set_sprite(source->sprite());
 }
 
 void ShowSprite(engine::GameObject* obj, bool on) {

@@ -22,6 +22,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameSound.h"
 #include "game/core/SetActive.h"
+#include "game/games/GameObjectLooks.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/GameObjList.h"
 #include "game/wellbeing/Donothing_Tips.h"
@@ -74,19 +75,9 @@ const CharacterPlace kPlaces[] = {
     {&AssetUtility::Get_XiongRes, {-6.79f, -4.75f, 8.43f}, 0, "c_kkd_idle"},
 };
 
-void SetUniformScale(engine::GameObject* obj, float scale) {
-    if (obj) obj->transform()->SetLocalScale({scale, scale, scale});
-}
-
 void SetDrawn(engine::SkeletonAnimation* target, bool drawn) {
     auto* renderer = target ? target->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
     if (renderer) renderer->set_enabled(drawn);
-}
-
-void SetSprite(engine::GameObject* obj, const engine::GameObject* from) {
-    auto* to = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-    auto* source = from ? from->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (to && source) to->set_sprite(source->sprite());
 }
 
 void Grow(engine::SkeletonAnimation* target, float to) {
