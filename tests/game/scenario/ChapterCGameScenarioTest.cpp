@@ -1,7 +1,8 @@
 // Chapter C's bean game through the whole game and only the protocol: both
 // plays shaken through with `shake` at three frame lengths, each won within
 // five shakes, the win screen tapped away after each, then chapter C's story
-// asked for.
+// asked for; and a quick side-to-side drag over the container shaking where
+// a single slow stroke does not.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "framework/entity/Entity.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
@@ -26,7 +29,7 @@ using Game::Scene_Cgame;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMostShakes = Scene_Cgame::kFirstForcingShake + 2;
 
-class ChapterCGameWin : public ScenarioFixture, public testing::WithParamInterface<double> {
+class ChapterCGameScenario : public ScenarioFixture {
 protected:
     void EnterGame(double frameSeconds) {
         Launch();
@@ -55,7 +58,17 @@ protected:
     }
 
     bool WinScreenShown() { return HasForm(Ok("state"), "default", "StoryGameWinui"); }
+
+    // "X,Y" on the screen of a point in the bean parent's space.
+    std::string OverBeans(float x, float y) {
+        engine::Camera* camera = Game::GameEntry::init()->mainCamera();
+        const engine::Vector3 world = Game()->beanParent->transform()->TransformPoint({x, y, 0});
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        return std::to_string(screen.x) + "," + std::to_string(screen.y);
+    }
 };
+
+class ChapterCGameWin : public ChapterCGameScenario, public testing::WithParamInterface<double> {};
 
 TEST_P(ChapterCGameWin, BothPlaysAreShakenThroughAndWonThenTheStoryIsAskedFor) {
     EnterGame(GetParam());
@@ -77,6 +90,17 @@ TEST_P(ChapterCGameWin, BothPlaysAreShakenThroughAndWonThenTheStoryIsAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtFrameLengths, ChapterCGameWin, testing::Values(kFrame, 0.1, 1.0));
+
+TEST_F(ChapterCGameScenario, AQuickSideToSideDragOverTheContainerShakesAndOneStrokeDoesNot) {
+    EnterGame(kFrame);
+    WaitForState([&](const Json&) { return Game() && Game()->Can_wave(); }, 40);
+    const std::string left = OverBeans(-1.2f, -2), right = OverBeans(1.2f, -2);
+    Ok("drag " + left + " " + right + " 0.5");
+    Ok("step 1.5");
+    EXPECT_EQ(Game()->Do_nums, 0) << "one stroke is a swipe, not a shake";
+    Ok("drag " + left + " " + right + " " + left + " " + right + " 0.6");
+    WaitForState([&](const Json&) { return Game()->Do_nums == 1 && !Game()->DoActstate; }, 5);
+}
 
 }  // namespace
 }  // namespace scenario_test
