@@ -1,8 +1,9 @@
 // The bean game on a small scene of our own laid out as the real one: the
 // bean templates with their looks and pieces, the bean parent, the test
-// button and the container. Lone beans, the stages that the third to fifth
-// shakes force on, the pieces, the shake threshold, shakes while the beans
-// fall, and the second play with the return to the story.
+// button, the machine and hint skeletons and the container. Lone beans, the
+// stages that the third to fifth shakes force on, the pieces, the shake
+// threshold, shakes while the beans fall, the idle request, and the second
+// play with the return to the story.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
@@ -52,6 +54,8 @@ protected:
         list->Set_GameObj(Scene_Cgame::kBeanParent, world().CreateGameObject("beans", root->transform()));
         list->Set_GameObj(Scene_Cgame::kTestBut, Sprite("testbut", root->transform()));
         list->Set_GameObj(Scene_Cgame::kContainer, Sprite("pingzi", root->transform()));
+        for (int key = Scene_Cgame::kFirstMachinePart; key <= Scene_Cgame::kShakeHint; ++key)
+            list->Set_GameObj(key, Skeleton("part" + std::to_string(key)));
         game = root->AddComponent<Scene_Cgame>();
         EXPECT_TRUE(StepUntil([this] { return game->Can_wave(); }, kReadyFrames)) << "the beans never settled";
         return *game;
@@ -95,6 +99,12 @@ private:
     engine::GameObject* Sprite(const std::string& name, engine::Transform* parent) {
         engine::GameObject* obj = world().CreateGameObject(name, parent);
         obj->AddComponent<engine::SpriteRenderer>();
+        return obj;
+    }
+
+    engine::GameObject* Skeleton(const std::string& name) {
+        engine::GameObject* obj = world().CreateGameObject(name, root->transform());
+        obj->AddComponent<engine::SkeletonAnimation>();
         return obj;
     }
 
@@ -179,6 +189,22 @@ TEST_F(SceneCgameTest, TheAccelerometerShakesOnlyAboveTheThreshold) {
     input->SetAcceleration({0, 1.5f, -1});
     StepFor(1.2);
     EXPECT_EQ(g.Do_nums, 1) << "the scene's own threshold holds";
+}
+
+TEST_F(SceneCgameTest, TheShakeRequestComesBackAfterFourteenQuietSecondsAndEveryShakeRestartsTheWait) {
+    constexpr int kShakeRequest = 1066;
+    ReadyGame();
+    StepFor(3);  // xiong's wave, after which the wait starts
+    Mark();
+    StepFor(12);
+    Shake();
+    StepFor(12);
+    EXPECT_TRUE(PlayTimes("PlotSounds", kShakeRequest).empty()) << "the shake restarted the wait";
+    StepFor(2.5);
+    EXPECT_EQ(PlayTimes("PlotSounds", kShakeRequest).size(), 1u);
+    EXPECT_TRUE(list->Get_GameObj(Scene_Cgame::kShakeHint)->activeSelf()) << "the hint shows with the request";
+    StepFor(3.5);
+    EXPECT_FALSE(list->Get_GameObj(Scene_Cgame::kShakeHint)->activeSelf()) << "for 3 s";
 }
 
 TEST_F(SceneCgameTest, AWonPlayRecordsTheWinAndTheSecondPlayReturnsToTheStory) {
