@@ -6,21 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/PlayScript.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "game/core/Constant.h"
-#include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/scenes/Scene_B.h"
-#include "game/story/EntityBase.h"
-#include "game/ui/StoryuiCon.h"
-#include "tests/game/scenario/ScenarioFixture.h"
+#include "tests/game/scenario/ChapterScenarioFixture.h"
 
 namespace scenario_test {
 namespace {
@@ -34,63 +28,13 @@ constexpr int kNextChapter = 8;
 constexpr int kIrisSound = 1147;
 constexpr double kLongestTracingFrame = 0.1;
 
-class ChapterBScenario : public ScenarioFixture, public testing::WithParamInterface<double> {
+class ChapterBScenario : public ChapterScenarioFixture<Game::Scene_B> {
 protected:
-    // From the start screen into chapter B in story state `state`, at frames
-    // of the test's length; returns once the curtain has gone.
-    void EnterChapterB(int state) {
-        Launch();
-        SetFrameSeconds(GetParam());
-        ReachStartButton();
-        Game::SettingCon::init()->set_storybstate(state);
-        Ok("sounds");
-        Game::GameEntry::set_ChangeSceneId(kStory);
-        WaitForState(
-            [](const Json& s) { return s["NowSceneId"] == kStory && s["entity"] == "scene_b" && s["forms"]["loading"].empty(); },
-            20);
-    }
-
-    void SetFrameSeconds(double seconds) {
-        static_cast<engine::HeadlessBackend&>(app_->engine().backend()).SetFrameSeconds(seconds);
-    }
-
-    Game::Scene_B& Scene() {
-        auto* scene = dynamic_cast<Game::Scene_B*>(Game::EntityBase::Con.get());
-        EXPECT_NE(scene, nullptr) << "chapter B's script runs";
-        return *scene;
-    }
-
-    // Runs until the chapter asks for scene `id`; the sounds heard on the way, by table and id.
-    std::vector<std::pair<std::string, int>> HeardUntilAsked(int id, double maxSeconds) {
-        std::vector<std::pair<std::string, int>> heard;
-        WaitForState(
-            [&](const Json& s) {
-                const Json sounds = Ok("sounds")["sounds"];
-                for (const Json& play : sounds) heard.emplace_back(play["table"], play["id"]);
-                return s["ChangeSceneId"] == id;
-            },
-            maxSeconds);
-        return heard;
-    }
-
-    // The voices among `heard`, in order.
-    static std::vector<int> Voices(const std::vector<std::pair<std::string, int>>& heard) {
-        std::vector<int> voices;
-        for (const auto& [table, id] : heard)
-            if (table == "PlotSounds") voices.push_back(id);
-        return voices;
-    }
-    static int Count(const std::vector<std::pair<std::string, int>>& heard, const std::string& table, int id) {
-        int n = 0;
-        for (const auto& play : heard) n += play == std::pair<std::string, int>{table, id};
-        return n;
-    }
-
-    static std::string NextButton() { return "Storyui#" + std::to_string(Game::StoryuiCon::kNextStoryBut); }
+    ChapterBScenario() : ChapterScenarioFixture(kStory, "scene_b", &Game::SettingCon::set_storybstate) {}
 };
 
 TEST_P(ChapterBScenario, AFreshVisitHasItsFourPicturesTracedAndTellsItsStoryIntoThePuzzle) {
-    EnterChapterB(StoryState::ReStart);
+    EnterChapter(StoryState::ReStart);
     Game::Scene_B& b = Scene();
     // The player's finger moves one dot a frame: at a frame a second a picture would outlast its patience.
     SetFrameSeconds(std::min(GetParam(), kLongestTracingFrame));
@@ -115,7 +59,7 @@ TEST_P(ChapterBScenario, AFreshVisitHasItsFourPicturesTracedAndTellsItsStoryInto
 }
 
 TEST_P(ChapterBScenario, BackFromAWonPuzzleTheFriendsCelebrateAndTheNarratorOffersTheNextChapter) {
-    EnterChapterB(StoryState::GameBack);
+    EnterChapter(StoryState::GameBack);
     EXPECT_EQ(Game::SettingCon::init()->storybstate(), StoryState::ShowAll) << "the next entry shows the finished scene";
     std::vector<int> voices;
     WaitForState(
@@ -136,7 +80,7 @@ TEST_P(ChapterBScenario, BackFromAWonPuzzleTheFriendsCelebrateAndTheNarratorOffe
 }
 
 TEST_P(ChapterBScenario, BackFromAPuzzleLeftEarlyTheWayIntoItIsToldAgain) {
-    EnterChapterB(StoryState::GameBack_Er);
+    EnterChapter(StoryState::GameBack_Er);
     for (const auto& [key, record] : Scene().SkeletonList) EXPECT_TRUE(record.obj()->activeSelf()) << key;
     const auto heard = HeardUntilAsked(kGame, 20);
     EXPECT_EQ(Voices(heard), (std::vector<int>{1041}));

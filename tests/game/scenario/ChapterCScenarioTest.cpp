@@ -6,21 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/PlayScript.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "game/core/Constant.h"
-#include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
 #include "game/scenes/Scene_C.h"
-#include "game/story/EntityBase.h"
-#include "game/ui/StoryuiCon.h"
-#include "tests/game/scenario/ScenarioFixture.h"
+#include "tests/game/scenario/ChapterScenarioFixture.h"
 
 namespace scenario_test {
 namespace {
@@ -34,63 +28,13 @@ constexpr int kNextChapter = 10;
 constexpr int kIrisSound = 1147;
 constexpr double kLongestTracingFrame = 0.1;
 
-class ChapterCScenario : public ScenarioFixture, public testing::WithParamInterface<double> {
+class ChapterCScenario : public ChapterScenarioFixture<Game::Scene_C> {
 protected:
-    // From the start screen into chapter B in story state `state`, at frames
-    // of the test's length; returns once the curtain has gone.
-    void EnterChapterC(int state) {
-        Launch();
-        SetFrameSeconds(GetParam());
-        ReachStartButton();
-        Game::SettingCon::init()->set_storycstate(state);
-        Ok("sounds");
-        Game::GameEntry::set_ChangeSceneId(kStory);
-        WaitForState(
-            [](const Json& s) { return s["NowSceneId"] == kStory && s["entity"] == "scene_c" && s["forms"]["loading"].empty(); },
-            20);
-    }
-
-    void SetFrameSeconds(double seconds) {
-        static_cast<engine::HeadlessBackend&>(app_->engine().backend()).SetFrameSeconds(seconds);
-    }
-
-    Game::Scene_C& Scene() {
-        auto* scene = dynamic_cast<Game::Scene_C*>(Game::EntityBase::Con.get());
-        EXPECT_NE(scene, nullptr) << "chapter C's script runs";
-        return *scene;
-    }
-
-    // Runs until the chapter asks for scene `id`; the sounds heard on the way, by table and id.
-    std::vector<std::pair<std::string, int>> HeardUntilAsked(int id, double maxSeconds) {
-        std::vector<std::pair<std::string, int>> heard;
-        WaitForState(
-            [&](const Json& s) {
-                const Json sounds = Ok("sounds")["sounds"];
-                for (const Json& play : sounds) heard.emplace_back(play["table"], play["id"]);
-                return s["ChangeSceneId"] == id;
-            },
-            maxSeconds);
-        return heard;
-    }
-
-    // The voices among `heard`, in order.
-    static std::vector<int> Voices(const std::vector<std::pair<std::string, int>>& heard) {
-        std::vector<int> voices;
-        for (const auto& [table, id] : heard)
-            if (table == "PlotSounds") voices.push_back(id);
-        return voices;
-    }
-    static int Count(const std::vector<std::pair<std::string, int>>& heard, const std::string& table, int id) {
-        int n = 0;
-        for (const auto& play : heard) n += play == std::pair<std::string, int>{table, id};
-        return n;
-    }
-
-    static std::string NextButton() { return "Storyui#" + std::to_string(Game::StoryuiCon::kNextStoryBut); }
+    ChapterCScenario() : ChapterScenarioFixture(kStory, "scene_c", &Game::SettingCon::set_storycstate) {}
 };
 
 TEST_P(ChapterCScenario, AFreshVisitHasItsFourPicturesTracedAndTellsItsStoryIntoTheBeanGame) {
-    EnterChapterC(StoryState::ReStart);
+    EnterChapter(StoryState::ReStart);
     Game::Scene_C& c = Scene();
     // The player's finger moves one dot a frame: at a frame a second a picture would outlast its patience.
     SetFrameSeconds(std::min(GetParam(), kLongestTracingFrame));
@@ -120,7 +64,7 @@ TEST_P(ChapterCScenario, AFreshVisitHasItsFourPicturesTracedAndTellsItsStoryInto
 }
 
 TEST_P(ChapterCScenario, BackFromAWonGameThreeFriendsSpeakAllWaveAndTheNarratorOffersTheNextChapter) {
-    EnterChapterC(StoryState::GameBack);
+    EnterChapter(StoryState::GameBack);
     EXPECT_EQ(Game::SettingCon::init()->storycstate(), StoryState::ShowAll) << "the next entry shows the finished scene";
     std::vector<int> voices;
     WaitForState(
@@ -140,7 +84,7 @@ TEST_P(ChapterCScenario, BackFromAWonGameThreeFriendsSpeakAllWaveAndTheNarratorO
 }
 
 TEST_P(ChapterCScenario, BackFromAGameLeftEarlyTheWayIntoItIsToldAgain) {
-    EnterChapterC(StoryState::GameBack_Er);
+    EnterChapter(StoryState::GameBack_Er);
     for (const auto& [key, record] : Scene().SkeletonList)
         EXPECT_EQ(record.obj()->activeSelf(), key != Game::Scene_C::kKulu) << key;
     const auto heard = HeardUntilAsked(kGame, 20);
