@@ -24,6 +24,7 @@ inline constexpr int kSounds[] = {
     1052, 1088,                                      // whoosh away; the narrator pops in
     1061, 1062, 1067, 1068, 1069, 1071, 1072, 1073, 1074, 10611,  // chapter C's taps
     1054, 1161, 1090, 1063, 1162, 1066, 1149, 1180,  // the bean game: pouring, shaking, the push and the effect
+    1084, 1085, 1086,                                // the windmill game: a voice heard, a windmill spins, a poof
     1083, 1092, 1107,                                // the walkers' cheers and the droopy uh-oh
     1111, 1112, 1113, 1114, 1115,                    // the shape doors: open, close, latch; a wrong door
     1147, 1152, 1157, 1159, 1163,                    // the iris, the start screen, a stretch drawn, the map
@@ -42,6 +43,7 @@ inline constexpr int kPlotSounds[] = {
     1052, 1053, 1054, 1055,                          // chapter C's pictures
     1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065,  // chapter C's plots to the bean game
     1066,                                            // the bean game's request to shake
+    1086, 1087, 1088, 1180,                          // the windmill game's counts of two to four and its idle prompt
     1122, 1123,                                      // the shape doors' request and their not-this-door
     1124, 1125, 1126, 1127, 1128, 1129, 1130, 1131, 1132, 1133,  // the shape doors name their shapes
     1067, 1068, 1069, 1070,                          // chapter C's plots after the bean game
