@@ -24,6 +24,7 @@ inline constexpr int kSounds[] = {
     1052, 1088,                                      // whoosh away; the narrator pops in
     1061, 1062, 1067, 1068, 1069, 1071, 1072, 1073, 1074, 10611,  // chapter C's taps
     1080, 1081, 1082, 1087, 1093, 1095, 1096, 1098,  // chapter D's taps
+    1103, 1104, 1105, 1109, 1117, 1118, 1119, 1120,  // chapter E's taps
     1054, 1161, 1090, 1063, 1162, 1066, 1149, 1180,  // the bean game: pouring, shaking, the push and the effect
     1084, 1085, 1086,                                // the windmill game: a voice heard, a windmill spins, a poof
     1083, 1092, 1107,                                // the walkers' cheers and the droopy uh-oh
@@ -51,6 +52,8 @@ inline constexpr int kPlotSounds[] = {
     1074, 1075, 1076, 1077,                          // chapter D's pictures
     1078, 1079, 1080, 1081, 1082, 1083, 1085,        // chapter D's plots to the windmill game
     1090, 1091, 1092, 1093, 1094, 1095, 1096,        // chapter D's plots after the windmill game
+    1104, 1105, 1106, 1107, 1108, 1109, 1120, 1121,  // chapter E's plots to the shape doors
+    1134, 1135, 1136, 1137,                          // chapter E's plots after the shape doors
     1100, 1101, 1102, 1103,                          // chapter E's pictures
     1141, 1142, 1143, 1144,                          // chapter F's pictures
     1158, 1159, 1160, 1161, 1162, 1163,              // the chapters' closing lines
