@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/EngineFactory.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -33,6 +36,7 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "framework/Framework.h"
 #include "framework/base/ReadWholeFile.h"
+#include "game/core/Chapters.h"
 #include "game/story/GameCamera.h"
 #include "game/story/GameObjList.h"
 #include "tests/framework/LogCapture.h"
@@ -156,6 +160,69 @@ protected:
         engine::TrackEntry* e = SkeletonAt(position)->state()->SetAnimation(0, animation, false);
         ASSERT_NE(e, nullptr) << position << " " << animation;
         e->trackTime = std::min(seconds, e->animation()->duration);
+    }
+
+    // The scene under a fitted camera with only `keys` of positions 1 to `last` shown: those in
+    // `pencil` in their entrance's last pose, and the object at `bottom` set on the screen's
+    // bottom edge as the chapter sets it.
+    void ShowOnly(const std::vector<int>& keys, const std::vector<int>& pencil, int last, int bottom) {
+        ShowUnderFittedCamera();
+        engine::Transform* edge = At(bottom)->transform();
+        edge->SetLocalPosition({edge->localPosition().x, Game::GameCamera::kDesignSize - camera_->orthographicSize, 0});
+        for (int position = 1; position <= last; ++position) {
+            if (!SkeletonAt(position)) continue;
+            const bool shown = std::find(keys.begin(), keys.end(), position) != keys.end();
+            At(position)->SetActive(shown);
+            if (shown && std::find(pencil.begin(), pencil.end(), position) != pencil.end()) Play(position, "ruchang", 10.0f);
+        }
+        engine_->Step();
+    }
+
+    // A picture to draw waits in pencil through its entrance; its second animation is its look
+    // once drawn, and every animation played after the drawing keeps that look.
+    void ExpectPencilTurnsToColour(int key) const {
+        SCOPED_TRACE(key);
+        const auto data = DataAt(key);
+        ASSERT_NE(data, nullptr);
+        ASSERT_GE(data->animations.size(), 3u);
+        EXPECT_EQ(data->animations[0].name, "ruchang") << "a picture to draw enters with its first animation";
+        const engine::Animation& drawn = data->animations[1];
+        for (const char* played : {"ruchang", "idle", "idle2", "touch", "touch2"})
+            EXPECT_NE(drawn.name, played) << "the drawn look is its own animation";
+        const engine::Animation* entrance = data->FindAnimation("ruchang");
+        ASSERT_NE(entrance, nullptr);
+        const float pencil = ColourfulnessAt(data, *entrance, entrance->duration);
+        const float coloured = ColourfulnessAt(data, drawn, drawn.duration);
+        EXPECT_GT(coloured, 2 * pencil) << "pencil " << pencil << ", drawn " << coloured;
+        for (const auto& after : data->animations) {
+            if (&after == &drawn || after.name == "ruchang") continue;
+            for (float u : {0.0f, 0.5f, 1.0f})
+                EXPECT_GT(ColourfulnessAt(data, after, after.duration * u), 0.8f * coloured) << after.name << " at " << u;
+        }
+    }
+
+    // The finger hint of each target of the chapter lands on its picture to draw, and a finger
+    // tapping there does not press a chapter button instead. `drawables` in target order.
+    void ExpectHintTargetsOn(char letter, const std::vector<int>& drawables) const {
+        const Game::Chapter* c = Game::Chapter::OfLetter(letter);
+        ASSERT_NE(c, nullptr);
+        for (size_t target = 0; target < drawables.size(); ++target) {
+            const engine::Vector2 screen = camera_->WorldToScreenPoint({c->hintTargets[target].x, c->hintTargets[target].y, 0}).xy();
+            EXPECT_EQ(TopAt(screen), At(drawables[target])) << "hint target " << target;
+            EXPECT_FALSE(UnderStoryButtons(screen)) << "hint target " << target;
+        }
+    }
+
+    // The picture at `position` fills any screen the fitted camera shows: up to 23.4 units wide and 15 high.
+    void ExpectCoversEveryFittedScreen(int position) const {
+        auto* picture = At(position)->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->sprite(), nullptr);
+        const engine::Rect b = picture->sprite()->bounds();
+        EXPECT_LE(b.x, -11.7f);
+        EXPECT_GE(b.x + b.width, 11.7f);
+        EXPECT_LE(b.y, -7.5f);
+        EXPECT_GE(b.y + b.height, 7.5f);
     }
 
     void Shoot(const std::string& path, engine::Vector2 at, float size) {
