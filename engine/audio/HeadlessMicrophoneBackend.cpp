@@ -14,6 +14,11 @@ bool HeadlessMicrophoneBackend::Open(const std::string& device, int frequency, s
     return true;
 }
 
+void HeadlessMicrophoneBackend::Close() {
+    if (open_) queue_.clear();
+    open_ = false;
+}
+
 void HeadlessMicrophoneBackend::Read(std::vector<float>& out) {
     if (!open_) return;
     const auto due = (long long)(std::floor((Time::unscaledTime() - openedAt_) * frequency_ + 1e-6));

@@ -2,7 +2,9 @@
 // A microphone for tests and the automation protocol. It delivers samples at
 // the real rate on the engine's unscaled clock, as a device would: fed samples
 // wait in a queue and are "heard" in order while a recording runs; when the
-// queue is empty the room is silent.
+// queue is empty the room is silent. A recording that stops leaves the rest
+// of the sound it was hearing unheard, as a child goes on blowing into a
+// microphone nobody listens to: only sound fed while none runs waits for the next.
 #include <deque>
 
 #include "engine/audio/MicrophoneBackend.h"
@@ -15,7 +17,7 @@ public:
 
     std::vector<std::string> Devices() const override { return devices_; }
     bool Open(const std::string& device, int frequency, std::string& error) override;
-    void Close() override { open_ = false; }
+    void Close() override;
     void Read(std::vector<float>& out) override;
 
     // An empty list is a machine without a microphone.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/HeadlessMicrophoneBackend.h"
@@ -135,6 +136,20 @@ TEST_F(MicrophoneTest, StartingAgainRecordsAFreshClip) {
     ASSERT_TRUE(mic_->Start("", true, 1, kRate));
     EXPECT_EQ(mic_->GetPosition(""), 0);
     EXPECT_EQ(Read(2, 0), (std::vector<float>{0, 0}));
+}
+
+TEST_F(MicrophoneTest, SoundFedWhileNoneRecordsWaitsButWhatAStoppedRecordingMissedIsGone) {
+    source_->FeedLevel(0.5f, 0.5);
+    engine_.StepSeconds(0.5);
+    ASSERT_TRUE(mic_->Start("", true, 5, kRate));
+    engine_.StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(Read(1, mic_->GetPosition("") - 1)[0], -0.5f) << "the sound waited for the recording";
+    mic_->End("");
+    EXPECT_EQ(source_->queuedSamples(), 0u);
+    ASSERT_TRUE(mic_->Start("", true, 5, kRate));
+    engine_.StepSeconds(0.5);
+    const auto heard = Read(size_t(mic_->GetPosition("")), 0);
+    EXPECT_EQ(*std::max_element(heard.begin(), heard.end()), 0.0f) << "the next recording hears silence";
 }
 
 TEST_F(MicrophoneTest, NonLoopingRecordingEndsWhenItsBufferIsFull) {
