@@ -8,9 +8,7 @@
 #include "app/automation/WinScreenSteps.h"
 #include "engine/core/GameObject.h"
 #include "framework/entity/Entity.h"
-#include "game/core/Chapters.h"
 #include "game/core/GameApp.h"
-#include "game/core/GameEntry.h"
 #include "game/games/Scene_Cgame.h"
 
 namespace automation {
@@ -28,9 +26,6 @@ constexpr double kShowSeconds = 20;
 constexpr int kMostShakes = Scene_Cgame::kFirstForcingShake + 2;
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
-
-int GameSceneId() { return Game::Chapter::OfLetter('C')->game.sceneId; }
-int StorySceneId() { return Game::Chapter::OfLetter('C')->story.sceneId; }
 
 Scene_Cgame* Running(Game::GameApp& app) {
     framework::Entity* scene = GameQueries::ShownSceneEntity(app.framework());
@@ -80,18 +75,12 @@ std::vector<PlayStep> PlaySteps(int play) {
 }  // namespace
 
 std::vector<PlayStep> ChapterCGameSteps() {
-    std::vector<PlayStep> steps{
-        {.title = "ride the curtain into the bean game",
-         .until =
-             [](Game::GameApp& app) { return DoneWhen(Game::GameEntry::NowSceneId() == GameSceneId() && Running(app)); },
-         .timeoutSeconds = kBeansInSeconds},
-    };
-    for (int play = 1; play <= Scene_Cgame::kPlaysPerVisit; ++play)
-        for (PlayStep& step : PlaySteps(play)) steps.push_back(std::move(step));
-    steps.push_back({.title = "back to chapter C's story",
-                     .until = [](Game::GameApp&) { return DoneWhen(Game::GameEntry::ChangeSceneId() == StorySceneId()); },
-                     .timeoutSeconds = 5});
-    return steps;
+    return GameVisitSteps({.chapter = 'C',
+                           .game = "the bean game",
+                           .playsPerVisit = Scene_Cgame::kPlaysPerVisit,
+                           .running = [](Game::GameApp& app) { return Running(app) != nullptr; },
+                           .playSteps = PlaySteps,
+                           .rideSeconds = kBeansInSeconds});
 }
 
 }  // namespace automation

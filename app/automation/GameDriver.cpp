@@ -13,6 +13,7 @@
 #include "app/automation/ScreenPoint.h"
 #include "app/automation/StateReport.h"
 #include "app/automation/WellbeingControls.h"
+#include "app/automation/WindmillQueries.h"
 #include "engine/audio/HeadlessMicrophoneBackend.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameApp.h"
 #include "game/games/Scene_Bgame.h"
+#include "game/games/Scene_Dgame.h"
 #include "game/ui/DrawingHost.h"
 
 namespace automation {
@@ -100,6 +102,7 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"rest", "rest", &GameDriver::Rest, false},
         {"puzzle", "puzzle", &GameDriver::Puzzle, false},
         {"arrow", "arrow ARROW SLOT", &GameDriver::Arrow, true},
+        {"windmills", "windmills", &GameDriver::Windmills, false},
         {"quit", "quit", &GameDriver::Quit, false},
     };
     return commands;
@@ -436,6 +439,13 @@ Json GameDriver::Rest(const Words& words) {
     Json answer = WellbeingControls::RestReport();
     answer["time"] = now();
     return Ok(std::move(answer));
+}
+
+Json GameDriver::Windmills(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("windmills"));
+    Game::Scene_Dgame* game = WindmillQueries::Running(app_.framework());
+    if (!game) return Error("no windmill game is shown");
+    return Ok(WindmillQueries::Report(*game));
 }
 
 Json GameDriver::Puzzle(const Words& words) {

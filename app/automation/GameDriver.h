@@ -101,6 +101,7 @@ private:
     nlohmann::json Gate(const Words& words);
     nlohmann::json Rest(const Words& words);
     nlohmann::json Puzzle(const Words& words);
+    nlohmann::json Windmills(const Words& words);
     nlohmann::json Arrow(const Words& words);
     nlohmann::json Quit(const Words& words);
 

@@ -83,4 +83,23 @@ std::vector<PlayStep> WinScreenSteps() {
     };
 }
 
+std::vector<PlayStep> GameVisitSteps(const GameVisit& visit) {
+    const Game::Chapter* chapter = Game::Chapter::OfLetter(visit.chapter);
+    const int gameScene = chapter->game.sceneId, storyScene = chapter->story.sceneId;
+    std::vector<PlayStep> steps{
+        {.title = "ride the curtain into " + visit.game,
+         .until =
+             [gameScene, running = visit.running](Game::GameApp& app) {
+                 return DoneWhen(Game::GameEntry::NowSceneId() == gameScene && running(app));
+             },
+         .timeoutSeconds = visit.rideSeconds},
+    };
+    for (int play = 1; play <= visit.playsPerVisit; ++play)
+        for (PlayStep& step : visit.playSteps(play)) steps.push_back(std::move(step));
+    steps.push_back({.title = fmt::format("back to chapter {}'s story", visit.chapter),
+                     .until = [storyScene](Game::GameApp&) { return DoneWhen(Game::GameEntry::ChangeSceneId() == storyScene); },
+                     .timeoutSeconds = 5});
+    return steps;
+}
+
 }  // namespace automation

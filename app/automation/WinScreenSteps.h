@@ -28,4 +28,17 @@ PlayStep WonStep(std::string title, GamePlay play, double timeoutSeconds);
 bool WinScreenShown(Game::GameApp& app);
 std::vector<PlayStep> WinScreenSteps();
 
+// A visit to a chapter's mini-game: the ride in, each play's steps, and the
+// chapter's story asked for after the last.
+struct GameVisit {
+    char chapter = 'B';
+    std::string game;  // "the windmill game", as the titles say it
+    int playsPerVisit = 2;
+    // The game's script runs in the shown scene.
+    std::function<bool(Game::GameApp&)> running{};
+    std::function<std::vector<PlayStep>(int play)> playSteps{};
+    double rideSeconds = 30;
+};
+std::vector<PlayStep> GameVisitSteps(const GameVisit& visit);
+
 }  // namespace automation
