@@ -11,6 +11,7 @@
 #include "app/automation/DragPath.h"
 #include "app/automation/ObjectAddress.h"
 #include "app/automation/ScreenPoint.h"
+#include "app/automation/ShapeDoorsQueries.h"
 #include "app/automation/StateReport.h"
 #include "app/automation/WellbeingControls.h"
 #include "app/automation/WindmillQueries.h"
@@ -26,6 +27,7 @@
 #include "game/core/GameApp.h"
 #include "game/games/Scene_Bgame.h"
 #include "game/games/Scene_Dgame.h"
+#include "game/games/Scene_Egame.h"
 #include "game/ui/DrawingHost.h"
 
 namespace automation {
@@ -103,6 +105,8 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"puzzle", "puzzle", &GameDriver::Puzzle, false},
         {"arrow", "arrow ARROW SLOT", &GameDriver::Arrow, true},
         {"windmills", "windmills", &GameDriver::Windmills, false},
+        {"doors", "doors", &GameDriver::Doors, false},
+        {"carry", "carry CHARACTER DOOR", &GameDriver::Carry, true},
         {"quit", "quit", &GameDriver::Quit, false},
     };
     return commands;
@@ -466,6 +470,30 @@ Json GameDriver::Arrow(const Words& words) {
     Json answer = Drag({"drag", words[1], fmt::format("{},{}", to->x, to->y)});
     if (answer.contains("error")) return answer;
     if (Game::Scene_Bgame* after = ArrowPuzzleQueries::Running(app_.framework())) answer["program"] = after->now_design;
+    return answer;
+}
+
+Json GameDriver::Doors(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("doors"));
+    Game::Scene_Egame* game = ShapeDoorsQueries::Running(app_.framework());
+    if (!game) return Error("no shape doors are shown");
+    return Ok(ShapeDoorsQueries::Report(*game));
+}
+
+Json GameDriver::Carry(const Words& words) {
+    constexpr int kPairs = Game::Scene_Egame::kPairs;
+    std::optional<double> character = words.size() == 3 ? ParseNumber(words[1]) : std::nullopt;
+    std::optional<double> door = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
+    auto valid = [](std::optional<double> n) { return n && *n >= 1 && *n <= kPairs && *n == std::floor(*n); };
+    if (!valid(character) || !valid(door)) return Error("usage: {} (a character and a door, 1 to {})", UsageOf("carry"), kPairs);
+    if (!ShapeDoorsQueries::Running(app_.framework())) return Error("no shape doors are shown");
+    Json answer = Drag({"drag", fmt::format("scene#{}", Game::Scene_Egame::kFirstCharacter + int(*character) - 1),
+                        fmt::format("scene#{}", Game::Scene_Egame::kFirstDoor + int(*door) - 1)});
+    if (answer.contains("error")) return answer;
+    if (Game::Scene_Egame* after = ShapeDoorsQueries::Running(app_.framework())) {
+        answer["home"] = after->OkCounts;
+        answer["entering"] = after->now_drag_ok;
+    }
     return answer;
 }
 

@@ -103,6 +103,8 @@ private:
     nlohmann::json Puzzle(const Words& words);
     nlohmann::json Windmills(const Words& words);
     nlohmann::json Arrow(const Words& words);
+    nlohmann::json Doors(const Words& words);
+    nlohmann::json Carry(const Words& words);
     nlohmann::json Quit(const Words& words);
 
     // Down, a frame, up, a frame; the answer names what the press hit.

@@ -5,11 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "framework/ui/UIFormEvents.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SettingCon.h"
+#include "game/story/GameCamera.h"
+#include "game/story/GameObjList.h"
 #include "game/ui/StoryuiCon.h"
 #include "game/ui/UIController.h"
 #include "game/wellbeing/Donothing_Tips.h"
@@ -73,6 +76,21 @@ void MiniGameComm::OpenWinScreen(std::string_view gameName, gamewinui_calback on
     }
     WatchWinScreen(list);
     ui->openui(kWinScreen, kWinScreenGroup, std::any(list));
+}
+
+void MiniGameComm::PinToScreenEdges(std::initializer_list<int> raised, std::initializer_list<int> lowered) {
+    auto* list = GetComponent<GameObjList>();
+    if (!list) return;
+    const float rise = GameCamera::kDesignSize - GameCamera::FittedSize();
+    auto move = [list](int entry, float by) {
+        engine::GameObject* obj = list->Get_GameObj(entry);
+        if (!obj) return;
+        engine::Vector3 p = obj->transform()->localPosition();
+        p.y += by;
+        obj->transform()->SetLocalPosition(p);
+    };
+    for (int entry : raised) move(entry, rise);
+    for (int entry : lowered) move(entry, -rise);
 }
 
 void MiniGameComm::WatchWinScreen(const std::vector<std::any>& list) {

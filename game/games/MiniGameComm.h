@@ -7,6 +7,7 @@
 // the game back with its list when the child taps it away.
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // When it cannot open, `onClosed` gets the list at once: the game goes on
     // (plays again or returns to its story) rather than leave the child waiting.
     void OpenWinScreen(std::string_view gameName, gamewinui_calback onClosed, std::vector<std::any> more = {});
+    // The object list entries `raised` go up by 5 - the fitted camera size and
+    // `lowered` down by as much, as the game's layout for every screen asks.
+    void PinToScreenEdges(std::initializer_list<int> raised, std::initializer_list<int> lowered);
 
 protected:
     // The curtain and the chapter buttons, then the game's own start.

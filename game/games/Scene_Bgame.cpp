@@ -25,7 +25,6 @@
 #include "game/core/SetActive.h"
 #include "game/games/GameObjectLooks.h"
 #include "game/story/EventTriggerListener.h"
-#include "game/story/GameCamera.h"
 #include "game/story/GameObjList.h"
 
 namespace Game {
@@ -144,7 +143,7 @@ void Scene_Bgame::StartGame() {
     HideAtStart();
     BindInput();
     ChooseWalker();
-    PinToScreenEdges();
+    PinToScreenEdges({kFirstRaised, kFirstRaised + 1}, {kFirstLowered, kFirstLowered + 1});
     InitCommon();
 }
 
@@ -213,19 +212,6 @@ void Scene_Bgame::BindInput() {
         if (slot) AddClick(slot.get(), [this](engine::GameObject* go, engine::PointerEventData& d) { Design_butclick(go, d); });
     if (startBut)
         AddClick(startBut->obj(), [this](engine::GameObject* go, engine::PointerEventData& d) { start__butclick(go, d); });
-}
-
-void Scene_Bgame::PinToScreenEdges() {
-    auto* list = GetComponent<GameObjList>();
-    if (!list) return;
-    const float rise = GameCamera::kDesignSize - GameCamera::FittedSize();
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* obj = list->Get_GameObj(kFirstRaised + i);
-        if (!obj) continue;
-        engine::Vector3 p = obj->transform()->localPosition();
-        p.y += i < kFirstLowered - kFirstRaised ? rise : -rise;
-        obj->transform()->SetLocalPosition(p);
-    }
 }
 
 void Scene_Bgame::ChooseWalker() {

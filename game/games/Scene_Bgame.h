@@ -134,7 +134,6 @@ private:
     void TakeSlots();
     void HideAtStart();
     void BindInput();
-    void PinToScreenEdges();
     void ChooseWalker();
     void InitCommon();
     void OnWalkerLoaded(engine::GameObject& instance);
