@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -35,11 +33,15 @@
 #include "game/story/GameCamera.h"
 #include "game/story/GameObjList.h"
 #include "game/story/ObjButton.h"
+#include "tests/game/games/MiniGameScreenAreas.h"
 #include "tests/game/story/SceneAssetFixture.h"
 
 namespace {
 
 using Game::Scene_Bgame;
+using game_screen::HomeButtonOnScreen;
+using game_screen::Overlap;
+using game_screen::WorldBox;
 using scene_test::AssetText;
 using scene_test::ScreenSize;
 
@@ -59,19 +61,6 @@ engine::GameObject* Child(engine::GameObject* go, int index) {
 
 int CollidersBelow(engine::GameObject* root) {
     return int(root->GetComponentsInChildren<engine::Collider2D>(true).size());
-}
-
-// A box collider's world rectangle (the scene has no rotated boxes).
-engine::Rect WorldBox(const engine::BoxCollider2D& box) {
-    const engine::Transform* t = box.gameObject()->transform();
-    const engine::Vector3 a = t->TransformPoint({box.offset.x - box.size.x / 2, box.offset.y - box.size.y / 2, 0});
-    const engine::Vector3 b = t->TransformPoint({box.offset.x + box.size.x / 2, box.offset.y + box.size.y / 2, 0});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
-           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
 }
 
 // The directions of a program, one a slot.
@@ -156,30 +145,8 @@ protected:
         return std::nullopt;
     }
 
-    // The HUD's home button over the game, in screen pixels (bottom left origin).
-    static engine::Rect HomeButtonOnScreen() {
-        const nlohmann::json hud = nlohmann::json::parse(AssetText("UI/Storyui.prefab"));
-        for (const auto& child : hud["children"]) {
-            if (child["name"] != "GameHome") continue;
-            const auto& t = child["transform"];
-            const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-            const float unit = std::min(w / 1280.0f, h / 720.0f);  // the forms expand over 1280 x 720
-            const auto& at = t["anchoredPosition"];
-            const auto& size = t["sizeDelta"];
-            const float cx = at[0].get<float>() * unit, cy = h + at[1].get<float>() * unit;  // from the top left corner
-            const float sw = size[0].get<float>() * unit, sh = size[1].get<float>() * unit;
-            return {cx - sw / 2, cy - sh / 2, sw, sh};
-        }
-        ADD_FAILURE() << "the HUD has no home button for the games";
-        return {};
-    }
 
-    engine::Rect OnScreen(const engine::Rect& world) const {
-        const engine::Vector2 a = camera_->WorldToScreenPoint({world.x, world.y, 0}).xy();
-        const engine::Vector2 b = camera_->WorldToScreenPoint({world.x + world.width, world.y + world.height, 0}).xy();
-        return {a.x, a.y, b.x - a.x, b.y - a.y};
-    }
-
+    engine::Rect OnScreen(const engine::Rect& world) const { return game_screen::OnScreen(*camera_, world); }
     void Shoot(const std::string& path) { SceneAssetFixture::Shoot(path, {0, 0}, Game::GameCamera::FittedSize()); }
 };
 

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,10 +26,16 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "game/story/GameCamera.h"
 #include "game/story/ObjButton.h"
+#include "tests/game/games/MiniGameScreenAreas.h"
 #include "tests/game/story/SceneAssetFixture.h"
 
 namespace {
 
+using game_screen::BoundsOf;
+using game_screen::HomeButtonOnScreen;
+using game_screen::Inside;
+using game_screen::Overlap;
+using game_screen::ScreenRect;
 using scene_test::AssetText;
 using scene_test::ScreenSize;
 
@@ -67,16 +71,6 @@ engine::GameObject* Child(engine::GameObject* go, int index) {
 const engine::Sprite* SpriteOf(engine::GameObject* go) {
     auto* renderer = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return renderer ? renderer->sprite().get() : nullptr;
-}
-
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
-           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
 }
 
 class SceneCgameAssetTest : public scene_test::SceneAssetFixture {
@@ -128,42 +122,12 @@ protected:
         }
     }
 
-    // The screen in pixels, and the HUD's home button over the game on it.
-    static engine::Rect ScreenRect() { return {0, 0, float(engine::Screen::width()), float(engine::Screen::height())}; }
-    static engine::Rect HomeButtonOnScreen() {
-        const nlohmann::json hud = nlohmann::json::parse(AssetText("UI/Storyui.prefab"));
-        for (const auto& child : hud["children"]) {
-            if (child["name"] != "GameHome") continue;
-            const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-            const float unit = std::min(w / 1280.0f, h / 720.0f);
-            const auto& at = child["transform"]["anchoredPosition"];
-            const auto& size = child["transform"]["sizeDelta"];
-            const float cx = at[0].get<float>() * unit, cy = h + at[1].get<float>() * unit;
-            const float sw = size[0].get<float>() * unit, sh = size[1].get<float>() * unit;
-            return {cx - sw / 2, cy - sh / 2, sw, sh};
-        }
-        ADD_FAILURE() << "the HUD has no home button for the games";
-        return {};
-    }
-    engine::Rect OnScreen(const engine::Rect& world) const {
-        const engine::Vector2 a = camera_->WorldToScreenPoint({world.x, world.y, 0}).xy();
-        const engine::Vector2 b = camera_->WorldToScreenPoint({world.x + world.width, world.y + world.height, 0}).xy();
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-    engine::Rect BoundsOf(engine::GameObject* go) const {
-        auto* renderer = go->GetComponent<engine::Renderer>();
-        EXPECT_NE(renderer, nullptr) << go->name();
-        return renderer ? renderer->WorldBounds() : engine::Rect{};
-    }
     engine::Rect BoxOf(engine::GameObject* go) const {
         auto* box = go->GetComponent<engine::BoxCollider2D>();
         EXPECT_NE(box, nullptr) << go->name();
-        if (!box) return {};
-        const engine::Transform* t = go->transform();
-        const engine::Vector3 a = t->TransformPoint({box->offset.x - box->size.x / 2, box->offset.y - box->size.y / 2, 0});
-        const engine::Vector3 b = t->TransformPoint({box->offset.x + box->size.x / 2, box->offset.y + box->size.y / 2, 0});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        return box ? game_screen::WorldBox(*box) : engine::Rect{};
     }
+    engine::Rect OnScreen(const engine::Rect& world) const { return game_screen::OnScreen(*camera_, world); }
     void Play(int position, const char* animation, float at) {
         At(position)->SetActive(true);
         engine::TrackEntry* entry = SkeletonAt(position)->state()->SetAnimation(0, animation, false);
