@@ -205,6 +205,7 @@ TEST_P(SceneETapTest, EveryPropCanBeTappedInTheFinishedSeaside) {
     EXPECT_LE(waves.y, bottom);
     EXPECT_GE(waves.y + waves.height, bottom + 0.6f);
     EXPECT_LE(waves.y + waves.height, bottom + 1.6f);
+    Shoot("scene_e_finished_" + scene_test::ScreenName(GetParam()) + ".png", {0, 0}, camera_->orthographicSize);
 }
 
 TEST_F(SceneEAssetTest, PicturesOfTheSeasideAndItsStoryPictures) {
