@@ -44,6 +44,8 @@ constexpr float kCharacterScale = 1.4f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kIntroSeconds = 3.5f;
 constexpr engine::Vector3 kLiftedScale{0.8f, 0.8f, 0.5f};
+// Lifted by a tap, a character rises a little, so the child sees it is picked up.
+constexpr float kTapLift = 0.5f;
 // The lifted character draws over the doors it is carried past.
 constexpr int kLiftedOrder = 100;
 constexpr float kPulseScale = 2.5f;
@@ -240,7 +242,11 @@ void Scene_Egame::niu_click(engine::GameObject* go, engine::PointerEventData&) {
     }
     if (isDrag) return;
     PickUp(character);
+    if (!isDrag) return;
     liftedByTap_ = true;
+    engine::Transform* holder = dragobj->transform();
+    const engine::Vector3 at = holder->position();
+    holder->SetPosition({at.x, at.y + kTapLift, at.z});
 }
 
 void Scene_Egame::door_click(engine::GameObject* go, engine::PointerEventData&) {

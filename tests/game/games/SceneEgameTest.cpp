@@ -186,7 +186,7 @@ private:
 TEST_F(SceneEgameTest, EveryPlayDrawsFourDifferentDoorShapesAndDressesTheCharactersInThemInAnotherOrder) {
     Scene_Egame& g = ReadyGame();
     ExpectDressedForThePlay();
-    for (int seed = 1; seed <= 40; ++seed) {
+    for (int seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(uint64_t(seed));
         std::vector<std::any> again{std::string("egame"), std::any(), std::any(1)};
