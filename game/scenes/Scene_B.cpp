@@ -32,7 +32,6 @@ constexpr float kTourCameraSize = 2.3f;
 constexpr float kFlashSeconds = 1;
 constexpr float kWaterfallFadeAlpha = 0.5f;
 constexpr int kPictureSound = 1040;
-constexpr int kDrawnSound = 1059;
 
 // Keys of the scene's objects that the drawings and the plots move.
 constexpr int kTree = Scene_B::kTree;
@@ -46,17 +45,7 @@ constexpr int kFruitChain[] = {13, 18, 19, 20, 21, 22};
 constexpr int kFruitWithItsOwnTap = 20;
 
 // Each drawable key, the hint target its frame sits at.
-struct Drawable {
-    int key;
-    int hintTarget;
-};
-constexpr Drawable kDrawables[] = {{kTree, 0}, {kTurtle, 1}, {kHouse, 2}, {kCar, 3}};
-
-constexpr int HintTargetOf(int key) {
-    for (const Drawable& d : kDrawables)
-        if (d.key == key) return d.hintTarget;
-    return -1;
-}
+constexpr DrawingTask kDrawables[] = {{kTree, 0}, {kTurtle, 1}, {kHouse, 2}, {kCar, 3}};
 
 // Keys, sounds, reaction (tap, loop afterwards, next state), in state; key 1
 // and any object left out answers "touch", then "idle", state 1, silently.
@@ -158,36 +147,14 @@ void Scene_B::Plot_Showorhiden(const std::vector<int>& ids, bool state) {
 }
 
 void Scene_B::Initok() {
-    SettingCon* settings = SettingCon::init();
-    if (settings && settings->isNewPlayer() == 1) {
-        if (StoryuiCon* hud = StoryuiCon::init.get())
-            hud->showlastandnextbut(true, false);
-        else
-            engine::Log::Warning("Scene_B: there is no story HUD to show the chapter buttons");
-    }
-    switch (_storystate) {
-        case Constant::StoryState::ReStart:
-            interscene(0);
-            showdraw_item(0);
-            Check_DrawStart(false);
-            break;
-        case Constant::StoryState::GameBack:
-            ShowAllGroups(Constant::StoryState::GameBack);
-            StartSequence(IE_Plot_6());
-            if (settings) settings->SetStoryState(Constant::StoryState::ShowAll);
-            break;
-        case Constant::StoryState::ShowAll:
-            ShowAllGroups(Constant::StoryState::ShowAll);
-            if (StoryuiCon* hud = StoryuiCon::init.get()) hud->showlastandnextbut(true, false);
-            if (settings) settings->SetStoryState(Constant::StoryState::ReStart);
-            break;
-        case Constant::StoryState::GameBack_Er:
-            ShowAllGroups(Constant::StoryState::GameBack_Er);
-            StartSequence(IE_Plot_5());
-            break;
-        default: engine::Log::Warning("Scene_B: story state {} means nothing here", _storystate); break;
-    }
-    CloseLoadUI();
+    OpenByStoryState({.fresh =
+                          [this] {
+                              interscene(0);
+                              showdraw_item(0);
+                          },
+                      .finished = [this] { ShowAllGroups(_storystate); },
+                      .afterGame = [this] { return IE_Plot_6(); },
+                      .intoGameAgain = [this] { return IE_Plot_5(); }});
 }
 
 // Taps and drawings.
@@ -195,29 +162,17 @@ void Scene_B::Initok() {
 void Scene_B::ani_click(engine::GameObject* go, engine::PointerEventData&) {
     AniData* record = TakeTap(go);
     if (!record) return;
-    if (record->state == 0) {
-        // An untraced picture is always ready for another try.
-        record->isClick = false;
-        OpenDrawing(*record, go, HintTargetOf(record->id),
-                    [self = engine::WeakRef<Scene_B>(this)](std::vector<std::any>& arr) {
-                        if (self) self->call_back(arr);
-                    });
-        return;
-    }
+    if (OpenIfUntraced(*record, go, kDrawables)) return;
     const int key = record->id;
     React(*record, kTaps);
     if (IsFruit(key)) kekeshu();
 }
 
 void Scene_B::call_back(std::vector<std::any>& arr) {
-    AniData* record = TakeDrawn(arr);
+    AniData* record = TakeFinishedDrawing(arr);
     if (!record) return;
-    const int key = record->id;
-    record->play_ani(1);
-    record->state = 1;
     ++drawoknums;
-    GameSound::Play(kDrawnSound);
-    BringOut(key);
+    BringOut(record->id);
     if (drawoknums == kDrawings) {
         Check_Draw_end();
         StartSequence(DrawOver_Show());
@@ -225,7 +180,7 @@ void Scene_B::call_back(std::vector<std::any>& arr) {
 }
 
 void Scene_B::BringOut(int key) {
-    MarkHintDone(HintTargetOf(key));
+    MarkHintDone(HintTargetOf(kDrawables, key));
     AniData* record = Record(key);
     if (!record) return;
     switch (key) {

@@ -62,7 +62,7 @@ public:
 
     void ani_click(engine::GameObject* go, engine::PointerEventData& eventData) override;
     // The drawing screen is done with the picture of arr[0].
-    void call_back(std::vector<std::any>& arr);
+    void call_back(std::vector<std::any>& arr) override;
     // The tree shakes when one of its fruit is tapped.
     void kekeshu();
 

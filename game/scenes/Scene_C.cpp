@@ -31,24 +31,13 @@ constexpr float kTourCameraSize = 3;
 constexpr float kWaveStartSize = 1;
 constexpr float kFlashSeconds = 1;
 constexpr int kPictureSound = 1040;
-constexpr int kDrawnSound = 1059;
 constexpr int kSignDrawnSound = 1062;
 
 constexpr int kCyclingKey = Scene_C::kCyclingKey;
 constexpr int kWoodPop = 1074;
 
 // Each drawable key, the hint target its frame sits at.
-struct Drawable {
-    int key;
-    int hintTarget;
-};
-constexpr Drawable kDrawables[] = {{5, 3}, {2, 1}, {4, 0}, {3, 2}};
-
-constexpr int HintTargetOf(int key) {
-    for (const Drawable& d : kDrawables)
-        if (d.key == key) return d.hintTarget;
-    return -1;
-}
+constexpr DrawingTask kDrawables[] = {{5, 3}, {2, 1}, {4, 0}, {3, 2}};
 
 // Keys, sounds, reaction (tap, loop afterwards, next state), in state. A
 // prop without its tap animation stays busy for good.
@@ -123,37 +112,14 @@ void Scene_C::ShowAllGroups() {
 }
 
 void Scene_C::Initok() {
-    SettingCon* settings = SettingCon::init();
-    StoryuiCon* hud = StoryuiCon::init.get();
-    if (settings && settings->isNewPlayer() == 1) {
-        if (hud)
-            hud->showlastandnextbut(true, false);
-        else
-            engine::Log::Warning("Scene_C: there is no story HUD to show the chapter buttons");
-    }
-    switch (_storystate) {
-        case Constant::StoryState::ReStart:
-            interscene(0);
-            showdraw_item(0);
-            Check_DrawStart(false);
-            break;
-        case Constant::StoryState::GameBack:
-            ShowAllGroups();
-            StartSequence(IE_Plot_8());
-            if (settings) settings->SetStoryState(Constant::StoryState::ShowAll);
-            break;
-        case Constant::StoryState::ShowAll:
-            ShowAllGroups();
-            if (hud) hud->showlastandnextbut(true, false);
-            if (settings) settings->SetStoryState(Constant::StoryState::ReStart);
-            break;
-        case Constant::StoryState::GameBack_Er:
-            ShowAllGroups();
-            StartSequence(IE_Plot_7());
-            break;
-        default: engine::Log::Warning("Scene_C: story state {} means nothing here", _storystate); break;
-    }
-    CloseLoadUI();
+    OpenByStoryState({.fresh =
+                          [this] {
+                              interscene(0);
+                              showdraw_item(0);
+                          },
+                      .finished = [this] { ShowAllGroups(); },
+                      .afterGame = [this] { return IE_Plot_8(); },
+                      .intoGameAgain = [this] { return IE_Plot_7(); }});
 }
 
 // Taps and drawings.
@@ -161,15 +127,7 @@ void Scene_C::Initok() {
 void Scene_C::ani_click(engine::GameObject* go, engine::PointerEventData&) {
     AniData* record = TakeTap(go);
     if (!record) return;
-    if (record->state == 0) {
-        // An untraced picture is always ready for another try.
-        record->isClick = false;
-        OpenDrawing(*record, go, HintTargetOf(record->id),
-                    [self = engine::WeakRef<Scene_C>(this)](std::vector<std::any>& arr) {
-                        if (self) self->call_back(arr);
-                    });
-        return;
-    }
+    if (OpenIfUntraced(*record, go, kDrawables)) return;
     const bool bringsOutKulu = record->id == kCyclingKey && record->state == 1 && record->Has_Ani("touch");
     React(*record, kTaps);
     if (bringsOutKulu) StartSequence(IE_Kulu(record->getanitimes("touch")));
@@ -181,18 +139,10 @@ engine::Sequence Scene_C::IE_Kulu(float seconds) {
 }
 
 void Scene_C::call_back(std::vector<std::any>& arr) {
-    AniData* record = TakeDrawn(arr);
+    AniData* record = TakeFinishedDrawing(arr);
     if (!record) return;
-    const int key = record->id;
-    if (record->state != 0) {
-        engine::Log::Warning("Scene_C: the picture of {} was already drawn", key);
-        return;
-    }
-    record->play_ani(1);
-    record->state = 1;
     ++drawoknums;
-    GameSound::Play(kDrawnSound);
-    BringOut(key);
+    BringOut(record->id);
     if (drawoknums == kDrawings) {
         Check_Draw_end();
         StartSequence(DrawOver_Show());
@@ -200,7 +150,7 @@ void Scene_C::call_back(std::vector<std::any>& arr) {
 }
 
 void Scene_C::BringOut(int key) {
-    MarkHintDone(HintTargetOf(key));
+    MarkHintDone(HintTargetOf(kDrawables, key));
     touch_idani(key);
     switch (key) {
         case 2: show_idani(8); break;
@@ -240,13 +190,6 @@ engine::Sequence Scene_C::DrawOver_Show() {
     showdraw_other(0);
     co_await engine::Wait(5.2f);
     StartSequence(IE_Plot_1());
-}
-
-void Scene_C::CloseUp(engine::SkeletonAnimation* who, void (StoryComm::*place)(), PlotSoundId line,
-                      std::string_view animation) {
-    GameSound::PlayPlot(line);
-    (this->*place)();
-    Play(who, animation, false);
 }
 
 // To the bean game.

@@ -8,7 +8,6 @@
 // tell how it went, all three wave and the narrator closes the chapter; back
 // from a game left early, the way into the game is told again.
 #include <any>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -59,7 +58,7 @@ public:
 
     void ani_click(engine::GameObject* go, engine::PointerEventData& eventData) override;
     // The drawing screen is done with the picture of arr[0].
-    void call_back(std::vector<std::any>& arr);
+    void call_back(std::vector<std::any>& arr) override;
 
     // Object n by the first, second or third animation of its list.
     void show_idani(int n);
@@ -93,9 +92,6 @@ private:
     void ShowAllGroups();
     // What a finished drawing brings out, by its key.
     void BringOut(int key);
-    // A friend's close-up: the line, the friend at its plot place, the animation once.
-    void CloseUp(engine::SkeletonAnimation* who, void (StoryComm::*place)(), PlotSoundId line,
-                 std::string_view animation);
     engine::Sequence IE_Kulu(float seconds);
 };
 

@@ -19,8 +19,10 @@
 #include "framework/resource/ResourceLoader.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/Chapters.h"
+#include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameSound.h"
+#include "game/core/SettingCon.h"
 #include "game/story/AniAlpha.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/GameCamera.h"
@@ -238,6 +240,39 @@ void StoryComm::CloseLoadUI() {
     });
 }
 
+void StoryComm::OpenByStoryState(const StoryOpenings& openings) {
+    SettingCon* settings = SettingCon::init();
+    StoryuiCon* hud = StoryuiCon::init.get();
+    if (settings && settings->isNewPlayer() == 1) {
+        if (hud)
+            hud->showlastandnextbut(true, false);
+        else
+            engine::Log::Warning("{}: there is no story HUD to show the chapter buttons", name());
+    }
+    switch (_storystate) {
+        case Constant::StoryState::ReStart:
+            openings.fresh();
+            Check_DrawStart(false);
+            break;
+        case Constant::StoryState::GameBack:
+            openings.finished();
+            StartSequence(openings.afterGame());
+            if (settings) settings->SetStoryState(Constant::StoryState::ShowAll);
+            break;
+        case Constant::StoryState::ShowAll:
+            openings.finished();
+            if (hud) hud->showlastandnextbut(true, false);
+            if (settings) settings->SetStoryState(Constant::StoryState::ReStart);
+            break;
+        case Constant::StoryState::GameBack_Er:
+            openings.finished();
+            StartSequence(openings.intoGameAgain());
+            break;
+        default: engine::Log::Warning("{}: story state {} means nothing here", name(), _storystate); break;
+    }
+    CloseLoadUI();
+}
+
 void StoryComm::alpha_white_state(bool showstate, bool colliderstate) {
     if (!Bg_alpha_waite) {
         engine::Log::Warning("Bg_alpha_waite  is  NULL");
@@ -265,8 +300,8 @@ void StoryComm::Do_alpha(float times) {
     });
 }
 
-engine::Sequence StoryComm::IE_Plot_BlockMask() {
-    co_await engine::Wait(5);
+engine::Sequence StoryComm::IE_Plot_BlockMask(float wait) {
+    co_await engine::Wait(wait);
     GameSound::Play(kIrisSound);
     if (Mask) {
         Mask->gameObject()->SetActive(true);

@@ -11,6 +11,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,20 @@ struct AnimatedObjects {
     bool onlyTouchable = false;
 };
 
+// A drawing task's object key and the hint target its frame sits at.
+struct DrawingTask {
+    int key;
+    int hintTarget;
+};
+
+// How a chapter B to F opens by the story state it read at its start.
+struct StoryOpenings {
+    std::function<void()> fresh;                       // the opening objects and the drawing tasks enter
+    std::function<void()> finished;                    // the whole scene as it is once everything is drawn
+    std::function<engine::Sequence()> afterGame;       // the plot after a won mini-game
+    std::function<engine::Sequence()> intoGameAgain;   // the plot into a mini-game left early
+};
+
 class StoryComm : public engine::Component {
 public:
     StoryComm() = default;
@@ -79,6 +94,9 @@ public:
     static constexpr int kNarratorTapSound = 1038;
     static constexpr int kEntranceSound = 1039;
     static constexpr int kClosingMusic = 1165;
+    static constexpr int kDrawnSound = 1059;
+    // The waving friends are seen this long before the iris closes over them.
+    static constexpr float kIrisWait = 5;
     // A friend or plot animation leaving a plot drops to this opacity and vanishes.
     static constexpr float kFadeOutAlpha = 0.2f;
     static constexpr float kPictureFadeInSeconds = 1;
@@ -139,6 +157,13 @@ public:
     void React(AniData& record, const TapTable& table);
     engine::Sequence IE_TouchAni_end(int key, float seconds, std::string loop, int nextState);
 
+    // The curtain lifts on the chapter the way its story state says: fresh
+    // with its drawing tasks, finished with its plot after the game (the next
+    // entry shows it finished), finished with the chapter buttons (the next
+    // entry starts afresh), or finished with the plot into the game again. A
+    // new player sees the chapter buttons at once.
+    void OpenByStoryState(const StoryOpenings& openings);
+
     // Drawing tasks. Opens the drawing screen on the chapter's picture of
     // `hintTarget` ("0" for none); `done` gets the five-entry list back.
     void OpenDrawing(const AniData& record, engine::GameObject* tapped, int hintTarget,
@@ -146,6 +171,16 @@ public:
     // Closes the drawing screen; the record of the drawn key arr[0], null (logged) without one.
     AniData* TakeDrawn(std::vector<std::any>& arr);
     void MarkHintDone(int target);
+    static int HintTargetOf(std::span<const DrawingTask> tasks, int key);
+    // A tap on a picture not traced yet opens its drawing, and the picture
+    // is ready for another try at once; false for a record drawn already.
+    bool OpenIfUntraced(AniData& record, engine::GameObject* tapped, std::span<const DrawingTask> tasks);
+    // The drawing screen is done with the picture of arr[0]; a chapter without drawings ignores it.
+    virtual void call_back(std::vector<std::any>& arr);
+    // Closes the drawing screen; the drawn record plays its drawn look with
+    // the drawn sound and counts as drawn. Null (logged) for no record or one
+    // drawn already.
+    AniData* TakeFinishedDrawing(std::vector<std::any>& arr);
 
     // Plot animations and pictures; a missing one is skipped.
     static void Play(engine::SkeletonAnimation* target, std::string_view animation, bool loop);
@@ -155,6 +190,10 @@ public:
     // Drops to `alpha` and vanishes (hidden, opacity restored for its next showing).
     static void FadeOut(engine::SkeletonAnimation* target, float alpha = kFadeOutAlpha);
     static void SetTimeScale(AniData* record, float scale);
+    // A close-up: the spoken line, the character at its plot place (one of
+    // the Plot_ placements), its animation once.
+    void CloseUp(engine::SkeletonAnimation* who, void (StoryComm::*place)(), PlotSoundId line,
+                 std::string_view animation);
     // Fades in from nothing at `scale`, growing to `growTo` meanwhile.
     static void ShowPicture(engine::GameObject* picture, float scale, float growTo);
     static void HidePicture(engine::GameObject* picture);
@@ -195,11 +234,13 @@ public:
     void Plot_xiong();
     void Plot_xiong_B();
     void Plot_xiong_C();
+    // A plot placement (position and scale), shown; a character not loaded is logged and skipped.
+    void Place(engine::SkeletonAnimation* character, engine::Vector3 position, float scale);
     void Add_xueqiao_click();
     virtual void xueqiao_click(engine::GameObject* go, engine::PointerEventData& eventData);
 
     // The iris closes over the waving friends, then the chapter's mini-game is asked for.
-    engine::Sequence IE_Plot_BlockMask();
+    engine::Sequence IE_Plot_BlockMask(float wait = kIrisWait);
     engine::Sequence IE_Plot_GotoGame();
 
     // Sound `sound_id`, `times` - 0.6 s from now.
@@ -237,8 +278,6 @@ private:
     void OnBackdropLoaded(engine::GameObject& instance);
     // A friend back under the scene root at its usual place; one not loaded is skipped.
     void ResetCharacter(engine::SkeletonAnimation* character, engine::Vector3 position, float scale, bool showstate);
-    // A plot placement (position and scale), shown.
-    void Place(engine::SkeletonAnimation* character, engine::Vector3 position, float scale);
     void PlayNarratorEffect(const std::string& skin);
     void ShowClosingButtons(const Chapter& chapter);
     // Shows the record and plays "ruchang" once (part-way for a key of

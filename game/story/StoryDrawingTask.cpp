@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Chapters.h"
+#include "game/core/GameSound.h"
 #include "game/story/StoryComm.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/UIController.h"
@@ -46,6 +47,39 @@ AniData* StoryComm::TakeDrawn(std::vector<std::any>& arr) {
 
 void StoryComm::MarkHintDone(int target) {
     if (target >= 0 && target < int(stateList.size())) stateList[size_t(target)] = 1;
+}
+
+int StoryComm::HintTargetOf(std::span<const DrawingTask> tasks, int key) {
+    for (const DrawingTask& task : tasks)
+        if (task.key == key) return task.hintTarget;
+    return -1;
+}
+
+bool StoryComm::OpenIfUntraced(AniData& record, engine::GameObject* tapped, std::span<const DrawingTask> tasks) {
+    if (record.state != 0) return false;
+    record.isClick = false;
+    OpenDrawing(record, tapped, HintTargetOf(tasks, record.id),
+                [self = engine::WeakRef<StoryComm>(this)](std::vector<std::any>& arr) {
+                    if (self) self->call_back(arr);
+                });
+    return true;
+}
+
+void StoryComm::call_back(std::vector<std::any>&) {
+    engine::Log::Warning("{}: a drawing came back to a chapter that has none", name());
+}
+
+AniData* StoryComm::TakeFinishedDrawing(std::vector<std::any>& arr) {
+    AniData* record = TakeDrawn(arr);
+    if (!record) return nullptr;
+    if (record->state != 0) {
+        engine::Log::Warning("{}: the picture of {} was already drawn", name(), record->id);
+        return nullptr;
+    }
+    record->play_ani(1);
+    record->state = 1;
+    GameSound::Play(kDrawnSound);
+    return record;
 }
 
 }  // namespace Game

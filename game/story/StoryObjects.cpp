@@ -184,6 +184,13 @@ void StoryComm::SetTimeScale(AniData* record, float scale) {
     if (record && record->ani) record->ani->timeScale = scale;
 }
 
+void StoryComm::CloseUp(engine::SkeletonAnimation* who, void (StoryComm::*place)(), PlotSoundId line,
+                        std::string_view animation) {
+    GameSound::PlayPlot(line);
+    (this->*place)();
+    Play(who, animation, false);
+}
+
 void StoryComm::ShowPicture(engine::GameObject* picture, float scale, float growTo) {
     if (!picture) return;
     auto* colored = picture->GetComponent<engine::Colored>();

@@ -15,10 +15,9 @@
 #include "game/core/Constant.h"
 #include "game/core/SettingCon.h"
 #include "game/scenes/Scene_B.h"
-#include "game/story/EventTriggerListener.h"
 #include "game/story/GameCamera.h"
 #include "game/ui/DrawuiCon.h"
-#include "tests/game/story/StoryChapterStage.h"
+#include "tests/game/story/ChapterSceneStage.h"
 
 namespace story_test {
 namespace {
@@ -35,63 +34,27 @@ constexpr float kLongEntrance = 5;  // key 17's, of which it skips 3 s
 constexpr float kTreeShake = 1.25f;
 
 // A prop with every animation chapter B names; its second one is the drawn look.
-std::string Prop(float entrance) {
+std::string PropSkeleton(float entrance) {
     return R"({"skins": {"default": {}}, "animations": [{"name": "ruchang", "duration": )" + std::to_string(entrance) +
            R"(}, {"name": "drawn", "duration": 1}, {"name": "idle", "duration": 1}, {"name": "idle3", "duration": 1},
            {"name": "touch", "duration": 0.5}, {"name": "touch2", "duration": 0.5}, {"name": "touch5", "duration": 0.75},
            {"name": "touch18", "duration": 1.25}, {"name": "tuchang", "duration": 2}, {"name": "animation2", "duration": 2}]})";
 }
 
-class SceneBTest : public StoryChapterStage {
+// Chapter B's scene root with a list of props at positions 1 to 29.
+class SceneBTest : public ChapterSceneStage<Scene_B> {
 protected:
-    // Chapter B's scene root with a list of props at positions 1 to 29, in story state `state`, loaded.
-    Scene_B& Enter(int state) {
-        Game::SettingCon::init()->set_storybstate(state);
-        Game::GameEntry::set_NowSceneId(kChapterB);
-        Game::GameEntry::set_ChangeSceneId(kChapterB);
-        Hud();
-        engine::GameObject* root = world().CreateGameObject("scene_b");
-        auto* list = root->AddComponent<Game::GameObjList>();
-        list->gameobjs.resize(30);
-        for (int position = 1; position <= 29; ++position) {
-            if (position == 23 || position == 24 || position == 27) continue;
-            const std::string name = "prop" + std::to_string(position);
-            engine::GameObject* obj = world().CreateGameObject(name, root->transform());
-            auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
-            std::string error;
-            const float entrance = position == kShortenedEntranceKey ? kLongEntrance : kEntrance;
-            animation->skeletonDataAsset.data = engine::SkeletonData::FromJson(Prop(entrance), name + ".json", error);
-            animation->Initialize(true);
-            list->Set_GameObj(position, obj);
-        }
-        Mark();
-        scene = root->AddComponent<Scene_B>();
-        EXPECT_TRUE(StepUntil([this] { return scene->loadCounts >= 4 && scene->Mask && scene->Bg_alpha_waite; }, 600));
-        return *scene;
-    }
+    SceneBTest() : ChapterSceneStage(kChapterB, "scene_b", &Game::SettingCon::set_storybstate, 29) {}
 
-    Game::AniData& RecordOf(int key) { return scene->SkeletonList.at(key); }
-    std::string Playing(int key) {
-        engine::TrackEntry* entry = RecordOf(key).ani->state()->GetCurrent(0);
-        return entry ? entry->animation()->name + (entry->loop ? " looped" : "") : "";
-    }
-    bool Shown(int key) { return RecordOf(key).obj()->activeSelf(); }
-    void Tap(int key) {
-        engine::PointerEventData data;
-        Game::EventTriggerListener::GetListener(RecordOf(key).obj())->OnPointerClick(data);
-    }
-    // The drawing screen is done with the picture of `key`.
-    void Drawn(int key) {
-        std::vector<std::any> arr{std::any(key)};
-        scene->call_back(arr);
+    std::string Prop(int position) const override {
+        if (position == 23 || position == 24 || position == 27) return {};
+        return PropSkeleton(position == kShortenedEntranceKey ? kLongEntrance : kEntrance);
     }
     // The finger the idle hint shows now.
     void PointNow() {
         hud->DrawLinetips->SetActive(false);
         scene->Do_check_fingertips();
     }
-
-    Scene_B* scene = nullptr;
 };
 
 TEST_F(SceneBTest, DrawingTheTreeLastKeepsTheFingerOnItAndTheStoryStartsOnceAfterTheFourth) {

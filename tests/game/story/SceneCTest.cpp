@@ -13,9 +13,8 @@
 #include "game/core/Constant.h"
 #include "game/core/SettingCon.h"
 #include "game/scenes/Scene_C.h"
-#include "game/story/EventTriggerListener.h"
 #include "game/ui/DrawuiCon.h"
-#include "tests/game/story/StoryChapterStage.h"
+#include "tests/game/story/ChapterSceneStage.h"
 
 namespace story_test {
 namespace {
@@ -31,57 +30,22 @@ constexpr float kTap = 0.5f;
 constexpr int kUntouchable = 20;
 
 // A prop with chapter C's animations; its second is the drawn look, its third the drawing's reveal.
-std::string Prop(bool touchable) {
+std::string PropSkeleton(bool touchable) {
     return R"({"skins": {"default": {}, "zhcn": {}, "en": {}}, "animations": [{"name": "ruchang", "duration": 4},
            {"name": "drawn", "duration": 1}, {"name": "reveal", "duration": 1}, {"name": "idle", "duration": 1},)" +
            std::string(touchable ? R"({"name": "touch", "duration": 0.5},)" : "") +
            R"({"name": "touch2", "duration": 0.5}, {"name": "touch3", "duration": 0.5}, {"name": "animation", "duration": 2}]})";
 }
 
-class SceneCTest : public StoryChapterStage {
+// Chapter C's scene root with props at positions 1 to 21 and 26.
+class SceneCTest : public ChapterSceneStage<Scene_C> {
 protected:
-    // Chapter C's scene root with props at positions 1 to 21 and 26, in story state `state`, loaded.
-    Scene_C& Enter(int state) {
-        Game::SettingCon::init()->set_storycstate(state);
-        Game::GameEntry::set_NowSceneId(kChapterC);
-        Game::GameEntry::set_ChangeSceneId(kChapterC);
-        Hud();
-        engine::GameObject* root = world().CreateGameObject("scene_c");
-        auto* list = root->AddComponent<Game::GameObjList>();
-        list->gameobjs.resize(27);
-        for (int position = 1; position <= 26; ++position) {
-            if (position > Scene_C::kLastAnimated && position < Scene_C::kShoutexie) continue;
-            const std::string name = "prop" + std::to_string(position);
-            engine::GameObject* obj = world().CreateGameObject(name, root->transform());
-            auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
-            std::string error;
-            animation->skeletonDataAsset.data =
-                engine::SkeletonData::FromJson(Prop(position != kUntouchable), name + ".json", error);
-            animation->Initialize(true);
-            list->Set_GameObj(position, obj);
-        }
-        Mark();
-        scene = root->AddComponent<Scene_C>();
-        EXPECT_TRUE(StepUntil([this] { return scene->loadCounts >= 4 && scene->Mask && scene->Bg_alpha_waite; }, 600));
-        return *scene;
-    }
+    SceneCTest() : ChapterSceneStage(kChapterC, "scene_c", &Game::SettingCon::set_storycstate, Scene_C::kShoutexie) {}
 
-    Game::AniData& RecordOf(int key) { return scene->SkeletonList.at(key); }
-    std::string Playing(int key) {
-        engine::TrackEntry* entry = RecordOf(key).ani->state()->GetCurrent(0);
-        return entry ? entry->animation()->name + (entry->loop ? " looped" : "") : "";
+    std::string Prop(int position) const override {
+        if (position > Scene_C::kLastAnimated && position < Scene_C::kShoutexie) return {};
+        return PropSkeleton(position != kUntouchable);
     }
-    bool Shown(int key) { return RecordOf(key).obj()->activeSelf(); }
-    void Tap(int key) {
-        engine::PointerEventData data;
-        Game::EventTriggerListener::GetListener(RecordOf(key).obj())->OnPointerClick(data);
-    }
-    void Drawn(int key) {
-        std::vector<std::any> arr{std::any(key)};
-        scene->call_back(arr);
-    }
-
-    Scene_C* scene = nullptr;
 };
 
 TEST_F(SceneCTest, EachDrawingBringsOutItsPropsAndOnlyTheFourthStartsTheStory) {

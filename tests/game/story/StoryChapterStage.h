@@ -120,9 +120,10 @@ protected:
             if (p.table == table && p.id == id) times.push_back(p.time);
         return times;
     }
-    int PlotSoundPlays() const {
+    int PlotSoundPlays() const { return PlaysFrom("PlotSounds"); }
+    int PlaysFrom(const std::string& table) const {
         int n = 0;
-        for (const Game::SoundPlay& p : Game::SoundPlayLog::Since(mark_)) n += p.table == "PlotSounds";
+        for (const Game::SoundPlay& p : Game::SoundPlayLog::Since(mark_)) n += p.table == table;
         return n;
     }
     void Mark() {
