@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ struct ScreenSize {
 };
 inline void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
 inline std::string ScreenName(const ScreenSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+// A 4:3 tablet, a 16:9 phone and a 21:9 phone, each with its own fitted view.
+inline auto StoryScreens() { return ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1680, 720}); }
+
+// A tap reaction the child waits through: long enough to see, short enough not to bore.
+constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
 
 // How colourful a pose is: the mean of max - min of each vertex colour, so a
 // pencil look scores low and a coloured one high.
@@ -176,6 +182,26 @@ protected:
             if (shown && std::find(pencil.begin(), pencil.end(), position) != pencil.end()) Play(position, "ruchang", 10.0f);
         }
         engine_->Step();
+    }
+
+    // Positions `first` to `last` are animated props, each of its own name (the tap handler finds
+    // its record by name), that idle, answer a tap, and enter long enough for the entrance sound
+    // to come 0.6 s before the end; those in `inPlace` only ever appear where they stand.
+    void ExpectTappableProps(int first, int last, const std::vector<int>& inPlace = {}) const {
+        std::set<std::string> names;
+        for (int key = first; key <= last; ++key) {
+            SCOPED_TRACE(key);
+            ASSERT_NE(At(key), nullptr);
+            EXPECT_TRUE(names.insert(At(key)->name()).second) << "a second object called " << At(key)->name();
+            const auto data = DataAt(key);
+            ASSERT_NE(data, nullptr);
+            EXPECT_GE(data->AnimationDuration("idle"), 1.0f);
+            const float tap = data->AnimationDuration("touch");
+            EXPECT_GE(tap, kShortestTap);
+            EXPECT_LE(tap, kLongestTap);
+            if (std::find(inPlace.begin(), inPlace.end(), key) == inPlace.end())
+                EXPECT_GT(data->AnimationDuration("ruchang"), 0.6f) << "the entrance sound comes 0.6 s before its end";
+        }
     }
 
     // A picture to draw waits in pencil through its entrance; its second animation is its look

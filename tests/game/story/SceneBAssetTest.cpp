@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -62,8 +61,8 @@ const std::vector<Fits> kFits = {
     {4, "touch18", 2.0f, "the tree's shake holds every fruit's tap until it ends"},
 };
 
-// A tap reaction the child waits through: long enough to see, short enough not to bore.
-constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
+using scene_test::kLongestTap;
+using scene_test::kShortestTap;
 
 using scene_test::ColourfulnessAt;
 using scene_test::ScreenSize;
@@ -103,20 +102,7 @@ TEST_F(SceneBAssetTest, EveryListPositionHoldsWhatTheChapterTakesFromIt) {
     auto* list = scene_->GetComponent<Game::GameObjList>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->gameobjs.size(), size_t(kListLength));
-    std::set<std::string> names;
-    for (int key = kFirstKey; key <= kLastKey; ++key) {
-        SCOPED_TRACE(key);
-        ASSERT_NE(At(key), nullptr);
-        // The tap handler finds its record by the tapped object's name.
-        EXPECT_TRUE(names.insert(At(key)->name()).second) << "a second object called " << At(key)->name();
-        const auto data = DataAt(key);
-        ASSERT_NE(data, nullptr);
-        EXPECT_GT(data->AnimationDuration("ruchang"), 0.6f) << "the entrance sound comes 0.6 s before its end";
-        EXPECT_GE(data->AnimationDuration("idle"), 1.0f);
-        const float tap = data->AnimationDuration("touch");
-        EXPECT_GE(tap, kShortestTap);
-        EXPECT_LE(tap, kLongestTap);
-    }
+    ExpectTappableProps(kFirstKey, kLastKey);
     for (int position : {kMapHand, kForestRoad, kWaterfall}) {
         SCOPED_TRACE(position);
         ASSERT_NE(DataAt(position), nullptr);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,8 +40,8 @@ const std::vector<int> kOnEntry = {1, 6, 2, 3, 4, 5};
 // The drawable keys in the order of the chapter's hint targets 0 to 3.
 const std::vector<int> kDrawables = {4, 2, 3, 5};
 
-// A tap reaction the child waits through: long enough to see, short enough not to bore.
-constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
+using scene_test::kLongestTap;
+using scene_test::kShortestTap;
 
 using scene_test::ColourfulnessAt;
 using scene_test::ScreenSize;
@@ -82,21 +81,8 @@ TEST_F(SceneCAssetTest, EveryListPositionHoldsWhatTheChapterTakesFromIt) {
     auto* list = scene_->GetComponent<Game::GameObjList>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->gameobjs.size(), size_t(kListLength));
-    std::set<std::string> names;
-    for (int key = kFirstKey; key <= kLastKey; ++key) {
-        SCOPED_TRACE(key);
-        ASSERT_NE(At(key), nullptr);
-        // The tap handler finds its record by the tapped object's name.
-        EXPECT_TRUE(names.insert(At(key)->name()).second) << "a second object called " << At(key)->name();
-        const auto data = DataAt(key);
-        ASSERT_NE(data, nullptr);
-        EXPECT_GE(data->AnimationDuration("idle"), 1.0f);
-        const float tap = data->AnimationDuration("touch");
-        EXPECT_GE(tap, kShortestTap);
-        EXPECT_LE(tap, kLongestTap);
-        // Object 21 only ever plays "idle" and "touch"; every other one enters.
-        if (key != kShownByBox) EXPECT_GT(data->AnimationDuration("ruchang"), 0.6f) << "the entrance sound comes 0.6 s before its end";
-    }
+    // Object 21 only ever plays "idle" and "touch"; every other one enters.
+    ExpectTappableProps(kFirstKey, kLastKey, {kShownByBox});
     for (const char* turn : {"touch2", "touch3"}) {
         const float seconds = DataAt(kBoxKey)->AnimationDuration(turn);
         EXPECT_GE(seconds, kShortestTap) << turn;
