@@ -20,8 +20,8 @@ using Game::Scene_Egame;
 
 // The curtain and the play's 4 s opening.
 constexpr double kPlayReadySeconds = 20;
-// A drag of a few frames and a door's opening.
-constexpr double kCarrySeconds = 15;
+// A drag of a dozen frames (a second each at the longest) and a door's opening.
+constexpr double kCarrySeconds = 30;
 // The 5 s after the last character is home and the win screen's load.
 constexpr double kWinSeconds = 15;
 
