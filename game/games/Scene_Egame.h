@@ -76,8 +76,9 @@ public:
     void niu_onDrag(engine::GameObject* go, engine::PointerEventData& data);
     void niu_onEndDrag(engine::GameObject* go, engine::PointerEventData& data);
     void door_onPointerEnter(engine::GameObject* go, engine::PointerEventData& data);
-    // The tap alternative: a tap lifts a character (or puts the lifted one
-    // back), and a tap on a door then drops it there.
+    // The tap alternative: a tap lifts a character (a second tap puts it
+    // back, a tap on another lifts that one instead), and a tap on a door
+    // then drops it there.
     void niu_click(engine::GameObject* go, engine::PointerEventData& data);
     void door_click(engine::GameObject* go, engine::PointerEventData& data);
 
