@@ -116,8 +116,12 @@ protected:
         return box ? game_screen::WorldBox(*box) : engine::Rect{};
     }
     engine::Rect OnScreen(const engine::Rect& world) const { return game_screen::OnScreen(*camera_, world); }
-    // The board's window: what the number plate behind it shows.
-    engine::Rect Window() const { return BoundsOf(At(kMask)->transform()->parent()->Find("number_plate")->gameObject()); }
+    // The board's window: the plate behind it, which shows through it when no digit does.
+    engine::Rect Window() const {
+        const engine::Transform* plate = At(kMask)->transform()->parent()->Find("number_plate");
+        if (!plate) ADD_FAILURE() << "the number board has no plate";
+        return plate ? BoundsOf(plate->gameObject()) : engine::Rect{};
+    }
 
     std::shared_ptr<engine::Texture> Frame() {
         auto* render = engine_->GetSystem<engine::RenderSystem>();
