@@ -41,9 +41,6 @@ const std::vector<int> kByDrawings = {6, 15};
 // The drawable keys in the order of the chapter's hint targets 0 to 3.
 const std::vector<int> kDrawables = {2, 3, 5, 4};
 
-// A tap reaction the child waits through: long enough to see, short enough not to bore.
-constexpr float kShortestTap = 0.8f, kLongestTap = 2.0f;
-
 // What the chapter plays on each key besides its tap.
 std::vector<std::string> NamedAnimations(int key) {
     const bool drawable = std::find(kDrawables.begin(), kDrawables.end(), key) != kDrawables.end();
@@ -57,6 +54,8 @@ std::vector<std::string> Taps(int key) {
     return {"touch"};
 }
 
+using scene_test::kLongestTap;
+using scene_test::kShortestTap;
 using scene_test::ScreenSize;
 
 class SceneEAssetTest : public scene_test::SceneAssetFixture {
@@ -182,9 +181,7 @@ protected:
     void SetUp() override { engine::Screen::SetSize(GetParam().width, GetParam().height); }
 };
 
-// A 4:3 tablet, a 16:9 phone and a 21:9 phone, each with its own fitted view.
-INSTANTIATE_TEST_SUITE_P(Screens, SceneETapTest,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1680, 720}),
+INSTANTIATE_TEST_SUITE_P(Screens, SceneETapTest, scene_test::StoryScreens(),
                          [](const auto& info) { return scene_test::ScreenName(info.param); });
 
 TEST_P(SceneETapTest, TheFingerHintPointsAtEachPictureToDraw) {
