@@ -15,6 +15,7 @@
 #include "app/automation/BeanShakePlay.h"
 #include "app/automation/DotTracer.h"
 #include "app/automation/GameQueries.h"
+#include "app/automation/WindmillPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/Framework.h"
@@ -67,6 +68,12 @@ constexpr double kChapterCStorySeconds = 80;
 constexpr double kChapterCEndingSeconds = 70;
 // Chapter C's frames by their keys in the scene, in the order of their hint targets.
 constexpr std::pair<int, const char*> kChapterCPictures[] = {{4, "cpic3"}, {2, "cpic2"}, {3, "cpic4"}, {5, "cpic1"}};
+// From the fourth drawing, chapter D's story runs about 55 s into its windmill game.
+constexpr double kChapterDStorySeconds = 80;
+// Back from the windmill game, the close-ups, the food parade, the cheer and the narrator's closing take about 40 s.
+constexpr double kChapterDEndingSeconds = 80;
+// Chapter D's frames by their keys in the scene, in the order of their hint targets.
+constexpr std::pair<int, const char*> kChapterDPictures[] = {{2, "dpic1"}, {4, "dpic3"}, {3, "dpic2"}, {5, "dpic4"}};
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -239,35 +246,47 @@ std::vector<PlayStep> DrawingsIntoGameSteps(const Game::Chapter& row, std::span<
     return steps;
 }
 
-std::vector<PlayStep> ChapterBSteps() {
-    const Game::Chapter& row = ChapterOf('B');
+// How the player goes through one of chapters B to F.
+struct ChapterPlay {
+    char letter;
+    const char* storedState;  // the chapter's story state key, "storybstate"
+    std::span<const std::pair<int, const char*>> pictures;
+    double storySeconds;
+    std::vector<PlayStep> gameSteps;
+    double endingSeconds;
+};
+
+// A fresh chapter: its pictures traced, its story into its mini-game, the
+// game played; back from the won game, the chapter tells its ending (and
+// will show its finished scene on the next visit) and offers the next one.
+std::vector<PlayStep> ChapterThroughSteps(ChapterPlay play) {
+    const Game::Chapter& row = ChapterOf(play.letter);
+    const char* key = play.storedState;
     std::vector<PlayStep> steps =
-        ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storybstate", 0}}); });
-    for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterBPictures, kChapterBStorySeconds))
-        steps.push_back(std::move(step));
-    for (PlayStep& step : ChapterBGameSteps()) steps.push_back(std::move(step));
-    // Back from the won puzzle, chapter B tells its ending and then shows its finished scene on the next visit.
+        ChapterEntrySteps(row, [key](Game::GameApp&) { return StoredOtherThan({{key, 0}}); });
+    for (PlayStep& step : DrawingsIntoGameSteps(row, play.pictures, play.storySeconds)) steps.push_back(std::move(step));
+    for (PlayStep& step : play.gameSteps) steps.push_back(std::move(step));
     for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
-    for (PlayStep& step : NextChapterSteps(row, "ending", {{"storybstate", 2}}, kChapterBEndingSeconds))
-        steps.push_back(std::move(step));
+    for (PlayStep& step : NextChapterSteps(row, "ending", {{key, 2}}, play.endingSeconds)) steps.push_back(std::move(step));
     return steps;
+}
+
+std::vector<PlayStep> ChapterBSteps() {
+    return ChapterThroughSteps(
+        {'B', "storybstate", kChapterBPictures, kChapterBStorySeconds, ChapterBGameSteps(), kChapterBEndingSeconds});
 }
 
 std::vector<PlayStep> ChapterCSteps() {
-    const Game::Chapter& row = ChapterOf('C');
-    std::vector<PlayStep> steps =
-        ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storycstate", 0}}); });
-    for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterCPictures, kChapterCStorySeconds))
-        steps.push_back(std::move(step));
-    for (PlayStep& step : ChapterCGameSteps()) steps.push_back(std::move(step));
-    // Back from the won game, chapter C tells its ending and then shows its finished scene on the next visit.
-    for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
-    for (PlayStep& step : NextChapterSteps(row, "ending", {{"storycstate", 2}}, kChapterCEndingSeconds))
-        steps.push_back(std::move(step));
-    return steps;
+    return ChapterThroughSteps(
+        {'C', "storycstate", kChapterCPictures, kChapterCStorySeconds, ChapterCGameSteps(), kChapterCEndingSeconds});
 }
 
-std::vector<PlayStep> ChapterDSteps() { return ChapterEntrySteps(ChapterOf('D')); }
+std::vector<PlayStep> ChapterDSteps() {
+    return ChapterThroughSteps(
+        {'D', "storydstate", kChapterDPictures, kChapterDStorySeconds, ChapterDGameSteps(), kChapterDEndingSeconds});
+}
+
+std::vector<PlayStep> ChapterESteps() { return ChapterEntrySteps(ChapterOf('E')); }
 
 }  // namespace
 
@@ -361,7 +380,7 @@ std::vector<PlayStep> ChapterAFromChapterFPlayScript() {
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();
-    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps})
+    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps, ChapterESteps})
         for (PlayStep& step : chapter()) steps.push_back(std::move(step));
     return steps;
 }

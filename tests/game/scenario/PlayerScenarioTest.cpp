@@ -1,6 +1,6 @@
 // The self-playing player plays the game from a fresh install as far as the
-// game goes (chapters B and C: their drawings, stories, mini-games and
-// endings, on to chapter D), checking the stored story states on the way, and
+// game goes (chapters B to D: their drawings, stories, mini-games and
+// endings, on to chapter E), checking the stored story states on the way, and
 // on a later launch passes over the notice it already accepted.
 #include <gtest/gtest.h>
 
@@ -34,14 +34,14 @@ bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
 }
 
-TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToCOnToChapterD) {
+TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToDOnToChapterE) {
     Launch();
     bool played = false;
     const std::string transcript = PlayScript(played);
     EXPECT_TRUE(played) << transcript;
     EXPECT_FALSE(Says(transcript, "not as expected")) << transcript;
     const Json state = Ok("state");
-    EXPECT_EQ(state["NowSceneId"], 10);
+    EXPECT_EQ(state["NowSceneId"], 12);
     EXPECT_EQ(state["settings"]["agree_PrivacyPolicy"], 1);
     for (const char* key : {"storyastate", "storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
         EXPECT_EQ(state["settings"][key], 0) << key;
@@ -52,7 +52,8 @@ TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToCOnToChapterD) {
                              "scene      7 -> 6", "PlotSounds 1159", "scene      6 -> 8",
                              "tap scene#5", "PlotSounds 1056", "PlotSounds 1065", "scene      8 -> 9",
                              "scene      9 -> 8", "PlotSounds 1070", "PlotSounds 1160", "scene      8 -> 10",
-                             "chapter D's scene could not be shown"})
+                             "tap scene#2", "PlotSounds 1078", "PlotSounds 1085", "scene      10 -> 11",
+                             "scene      11 -> 10", "PlotSounds 1092", "PlotSounds 1161", "scene      10 -> 12"})
         EXPECT_TRUE(Says(transcript, line)) << line << " missing in\n" << transcript;
 }
 
