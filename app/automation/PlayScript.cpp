@@ -15,6 +15,7 @@
 #include "app/automation/BeanShakePlay.h"
 #include "app/automation/DotTracer.h"
 #include "app/automation/GameQueries.h"
+#include "app/automation/ShapeDoorsPlay.h"
 #include "app/automation/WindmillPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -74,6 +75,12 @@ constexpr double kChapterDStorySeconds = 80;
 constexpr double kChapterDEndingSeconds = 80;
 // Chapter D's frames by their keys in the scene, in the order of their hint targets.
 constexpr std::pair<int, const char*> kChapterDPictures[] = {{2, "dpic1"}, {4, "dpic3"}, {3, "dpic2"}, {5, "dpic4"}};
+// From the fourth drawing, chapter E's story with its two animated pictures runs about a minute into its shape doors.
+constexpr double kChapterEStorySeconds = 80;
+// Back from the shape doors, the friends, the trip's three photos and the narrator's closing take about 35 s.
+constexpr double kChapterEEndingSeconds = 70;
+// Chapter E's frames by their keys in the scene, in the order of their hint targets.
+constexpr std::pair<int, const char*> kChapterEPictures[] = {{2, "epic1"}, {3, "epic2"}, {5, "epic4"}, {4, "epic3"}};
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -286,7 +293,12 @@ std::vector<PlayStep> ChapterDSteps() {
         {'D', "storydstate", kChapterDPictures, kChapterDStorySeconds, ChapterDGameSteps(), kChapterDEndingSeconds});
 }
 
-std::vector<PlayStep> ChapterESteps() { return ChapterEntrySteps(ChapterOf('E')); }
+std::vector<PlayStep> ChapterESteps() {
+    return ChapterThroughSteps(
+        {'E', "storyestate", kChapterEPictures, kChapterEStorySeconds, ChapterEGameSteps(), kChapterEEndingSeconds});
+}
+
+std::vector<PlayStep> ChapterFSteps() { return ChapterEntrySteps(ChapterOf('F')); }
 
 }  // namespace
 
@@ -380,7 +392,7 @@ std::vector<PlayStep> ChapterAFromChapterFPlayScript() {
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();
-    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps, ChapterESteps})
+    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps, ChapterESteps, ChapterFSteps})
         for (PlayStep& step : chapter()) steps.push_back(std::move(step));
     return steps;
 }

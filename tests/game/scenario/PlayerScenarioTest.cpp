@@ -1,6 +1,6 @@
 // The self-playing player plays the game from a fresh install as far as the
-// game goes (chapters B to D: their drawings, stories, mini-games and
-// endings, on to chapter E), checking the stored story states on the way, and
+// game goes (chapters B to E: their drawings, stories, mini-games and
+// endings, on to chapter F), checking the stored story states on the way, and
 // on a later launch passes over the notice it already accepted.
 #include <gtest/gtest.h>
 
@@ -34,14 +34,14 @@ bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
 }
 
-TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToDOnToChapterE) {
+TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToEOnToChapterF) {
     Launch();
     bool played = false;
     const std::string transcript = PlayScript(played);
     EXPECT_TRUE(played) << transcript;
     EXPECT_FALSE(Says(transcript, "not as expected")) << transcript;
     const Json state = Ok("state");
-    EXPECT_EQ(state["NowSceneId"], 12);
+    EXPECT_EQ(state["NowSceneId"], 14);
     EXPECT_EQ(state["settings"]["agree_PrivacyPolicy"], 1);
     for (const char* key : {"storyastate", "storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
         EXPECT_EQ(state["settings"][key], 0) << key;
@@ -53,7 +53,10 @@ TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToDOnToChapterE) {
                              "tap scene#5", "PlotSounds 1056", "PlotSounds 1065", "scene      8 -> 9",
                              "scene      9 -> 8", "PlotSounds 1070", "PlotSounds 1160", "scene      8 -> 10",
                              "tap scene#2", "PlotSounds 1078", "PlotSounds 1085", "scene      10 -> 11",
-                             "scene      11 -> 10", "PlotSounds 1092", "PlotSounds 1161", "scene      10 -> 12"})
+                             "scene      11 -> 10", "PlotSounds 1092", "PlotSounds 1161", "scene      10 -> 12",
+                             "tap scene#3", "PlotSounds 1104", "PlotSounds 1121", "scene      12 -> 13",
+                             "scene      13 -> 12", "PlotSounds 1137", "PlotSounds 1162", "scene      12 -> 14",
+                             "chapter F's scene could not be shown"})
         EXPECT_TRUE(Says(transcript, line)) << line << " missing in\n" << transcript;
 }
 
