@@ -234,6 +234,13 @@ TEST_F(SceneDAssetTest, PicturesOfTheVillageTheCloseUpsAndTheParade) {
     Shoot("scene_d_pig_hill.png", {3.8f, 1.9f}, 3);
     Shoot("scene_d_pond.png", {-4.2f, -0.58f}, 3);
     for (int key = kFirstKey; key <= kLastKey; ++key) At(key)->SetActive(false);
+    // The close-ups play on the story's backdrop, behind the friends.
+    std::string error;
+    engine::GameObject* read = engine::PrefabReader::Read(
+        engine_->world(), scene_test::AssetText("Entityprefab/alpha_white.prefab"), "alpha_white.prefab", error);
+    ASSERT_NE(read, nullptr) << error;
+    engine::GameObject* backdrop = engine_->world().Instantiate(*read, nullptr);
+    backdrop->transform()->SetPosition({0, 0, 7});
     At(kCard)->SetActive(true);
     Play(kBubble, "xi", 3.0f);
     engine_->Step();
@@ -241,6 +248,7 @@ TEST_F(SceneDAssetTest, PicturesOfTheVillageTheCloseUpsAndTheParade) {
     At(kBubble)->SetActive(false);
     Shoot("scene_d_card.png", {0, 0}, kCloseUpSize);
     At(kCard)->SetActive(false);
+    backdrop->SetActive(false);
     auto* parade = At(kParade)->GetComponent<engine::SpriteRenderer>();
     parade->set_sprite(engine::Sprite::Load(Game::AssetUtility::images_plot("d09.json")));
     for (int n = 1; n <= kTreats; ++n) {
