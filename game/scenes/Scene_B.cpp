@@ -71,6 +71,14 @@ bool IsFruit(int key) {
     return key != kFruitChain[0] && std::find(std::begin(kFruitChain), std::end(kFruitChain), key) != std::end(kFruitChain);
 }
 
+// The camera tour of the story into the mini-game.
+constexpr CameraLeg kTour[] = {
+    {{4.89f, -1}, kTourCameraSize, 2},
+    {{4, 2.7f}, kTourCameraSize, 2},
+    {{-2.16f, 2.7f}, kTourCameraSize, 1.3f},
+    {{0, 0}, StoryComm::kDesignCameraSize, 2.7f},
+};
+
 }  // namespace
 
 Scene_B::Scene_B() { entranceStart = {{kBottomKey, kBottomEntranceSkip}}; }
@@ -232,25 +240,11 @@ engine::Sequence Scene_B::IE_Plot_1() {
     alpha_white_state(false, true);
     GameSound::PlayPlot(1036);
     StartSequence(IE_Plot_1_01());
-    SetCamera({4.89f, -1}, kTourCameraSize, 0, 2);
-    co_await engine::Wait(2);
-    SetCamera({4, 2.7f}, kTourCameraSize, 0, 2);
-    co_await engine::Wait(2);
-    SetCamera({-2.16f, 2.7f}, kTourCameraSize, 0, 1.3f);
-    co_await engine::Wait(1.3f);
-    SetCamera({0, 0}, kDesignCameraSize, 0, 2.7f);
-    co_await engine::Wait(2.7f);
+    co_await IE_CameraTour(kTour);
 }
 
 engine::Sequence Scene_B::IE_Plot_1_01() {
-    co_await engine::Wait(9.1f);
-    GameSound::Play(1088);
-    ShowPlotAnimation(xueqiao.get(), "ruchang");
-    co_await engine::Wait(3);
-    GameSound::Play(1013);
-    co_await engine::Wait(0.9f);
-    FadeOut(xueqiao.get());
-    Do_alpha(kFlashSeconds);
+    co_await IE_NarratorVisit(9.1f);
     StartSequence(IE_Plot_2());
 }
 

@@ -57,6 +57,14 @@ const TapTable kTaps = {{
                         },
                         true};
 
+// The camera tour of the story into the mini-game.
+constexpr CameraLeg kTour[] = {
+    {{4.4f, -1.5f}, kTourCameraSize, 1.3f},
+    {{4.4f, 1.95f}, kTourCameraSize, 1.3f},
+    {{-4.4f, -1}, kTourCameraSize, 2},
+    {{0, 0}, StoryComm::kDesignCameraSize, 2.4f},
+};
+
 }  // namespace
 
 void Scene_C::Start() {
@@ -200,25 +208,11 @@ engine::Sequence Scene_C::IE_Plot_1() {
     alpha_white_state(false, true);
     GameSound::PlayPlot(1056);
     StartSequence(IE_Plot_1_01());
-    SetCamera({4.4f, -1.5f}, kTourCameraSize, 0, 1.3f);
-    co_await engine::Wait(1.3f);
-    SetCamera({4.4f, 1.95f}, kTourCameraSize, 0, 1.3f);
-    co_await engine::Wait(1.3f);
-    SetCamera({-4.4f, -1}, kTourCameraSize, 0, 2);
-    co_await engine::Wait(2);
-    SetCamera({0, 0}, kDesignCameraSize, 0, 2.4f);
-    co_await engine::Wait(2.4f);
+    co_await IE_CameraTour(kTour);
 }
 
 engine::Sequence Scene_C::IE_Plot_1_01() {
-    co_await engine::Wait(7.3f);
-    GameSound::Play(1088);
-    ShowPlotAnimation(xueqiao.get(), "ruchang");
-    co_await engine::Wait(3);
-    GameSound::Play(1013);
-    co_await engine::Wait(0.9f);
-    FadeOut(xueqiao.get());
-    Do_alpha(kFlashSeconds);
+    co_await IE_NarratorVisit(7.3f);
     StartSequence(IE_Plot_2());
 }
 

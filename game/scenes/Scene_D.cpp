@@ -72,6 +72,14 @@ constexpr engine::Vector3 kParadeEnd{-23.6f, 0, 0};
 constexpr float kParadeSeconds = 12;
 constexpr float kFoodZ = -1;
 
+// The camera tour of the story into the mini-game.
+constexpr CameraLeg kTour[] = {
+    {{4.4f, -0.2f}, kTourCameraSize, 1.3f},
+    {{3.8f, 1.9f}, kTourCameraSize, 1.3f},
+    {{-4.2f, -0.58f}, kTourCameraSize, 2},
+    {{0, 0}, StoryComm::kDesignCameraSize, 2.4f},
+};
+
 }  // namespace
 
 Scene_D::Scene_D() { entranceStart = {{kBottomKey, kBottomEntranceSkip}}; }
@@ -216,25 +224,11 @@ engine::Sequence Scene_D::IE_Plot_1() {
     alpha_white_state(false, true);
     GameSound::PlayPlot(1078);
     StartSequence(IE_Plot_1_01());
-    SetCamera({4.4f, -0.2f}, kTourCameraSize, 0, 1.3f);
-    co_await engine::Wait(1.3f);
-    SetCamera({3.8f, 1.9f}, kTourCameraSize, 0, 1.3f);
-    co_await engine::Wait(1.3f);
-    SetCamera({-4.2f, -0.58f}, kTourCameraSize, 0, 2);
-    co_await engine::Wait(2);
-    SetCamera({0, 0}, kDesignCameraSize, 0, 2.4f);
-    co_await engine::Wait(2.4f);
+    co_await IE_CameraTour(kTour);
 }
 
 engine::Sequence Scene_D::IE_Plot_1_01() {
-    co_await engine::Wait(8.9f);
-    GameSound::Play(1088);
-    ShowPlotAnimation(xueqiao.get(), "ruchang");
-    co_await engine::Wait(3);
-    GameSound::Play(1013);
-    co_await engine::Wait(0.9f);
-    FadeOut(xueqiao.get());
-    Do_alpha(kFlashSeconds);
+    co_await IE_NarratorVisit(8.9f);
     StartSequence(IE_Plot_2());
 }
 

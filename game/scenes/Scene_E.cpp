@@ -57,6 +57,14 @@ const TapTable kTaps = {{
                         },
                         true};
 
+// The camera tour of the story into the mini-game.
+constexpr CameraLeg kTour[] = {
+    {{4.4f, -1.5f}, kTourCameraSize, 1.5f},
+    {{4.4f, 1.95f}, kTourCameraSize, 1},
+    {{-4.4f, -1}, kTourCameraSize, 1.8f},
+    {{0, 0}, StoryComm::kDesignCameraSize, 1.8f},
+};
+
 }  // namespace
 
 Scene_E::Scene_E() { entranceStart = {{kBottomKey, kBottomEntranceSkip}}; }
@@ -169,25 +177,11 @@ engine::Sequence Scene_E::IE_Plot_1() {
     GameSound::PlayPlot(1104);
     alpha_white_state(false, true);
     StartSequence(IE_Plot_1_01());
-    SetCamera({4.4f, -1.5f}, kTourCameraSize, 0, 1.5f);
-    co_await engine::Wait(1.5f);
-    SetCamera({4.4f, 1.95f}, kTourCameraSize, 0, 1);
-    co_await engine::Wait(1);
-    SetCamera({-4.4f, -1}, kTourCameraSize, 0, 1.8f);
-    co_await engine::Wait(1.8f);
-    SetCamera({0, 0}, kDesignCameraSize, 0, 1.8f);
-    co_await engine::Wait(1.8f);
+    co_await IE_CameraTour(kTour);
 }
 
 engine::Sequence Scene_E::IE_Plot_1_01() {
-    co_await engine::Wait(8.7f);
-    GameSound::Play(1088);
-    ShowPlotAnimation(xueqiao.get(), "ruchang");
-    co_await engine::Wait(3);
-    GameSound::Play(1013);
-    co_await engine::Wait(0.9f);
-    FadeOut(xueqiao.get());
-    Do_alpha(kFlashSeconds);
+    co_await IE_NarratorVisit(8.7f);
     StartSequence(IE_Plot_2());
 }
 

@@ -40,6 +40,12 @@ constexpr const char* kNarratorIdle = "idle2";
 constexpr const char* kNarratorTap = "idle3";
 constexpr const char* kEffectAnimation = "animation";
 constexpr int kIrisSound = 1147;
+constexpr int kNarratorPopSound = 1088;
+constexpr int kNarratorWinkSound = 1013;
+// The narrator's visit in a camera tour: her entrance, then her wink, then the flash she leaves in.
+constexpr float kNarratorVisitSeconds = 3;
+constexpr float kNarratorWinkSeconds = 0.9f;
+constexpr float kNarratorFlashSeconds = 1;
 constexpr std::array<const char*, 3> kEffectSkins{"xin", "xing", "xing2"};
 
 // A character's skin, applied now and kept for every later re-initialisation.
@@ -298,6 +304,24 @@ void StoryComm::Do_alpha(float times) {
             if (flash) flash->SetActive(false);
         });
     });
+}
+
+engine::Sequence StoryComm::IE_CameraTour(std::span<const CameraLeg> legs) {
+    for (const CameraLeg& leg : legs) {
+        SetCamera(leg.pos, leg.size, 0, leg.seconds);
+        co_await engine::Wait(leg.seconds);
+    }
+}
+
+engine::Sequence StoryComm::IE_NarratorVisit(float wait) {
+    co_await engine::Wait(wait);
+    GameSound::Play(kNarratorPopSound);
+    ShowPlotAnimation(xueqiao.get(), "ruchang");
+    co_await engine::Wait(kNarratorVisitSeconds);
+    GameSound::Play(kNarratorWinkSound);
+    co_await engine::Wait(kNarratorWinkSeconds);
+    FadeOut(xueqiao.get());
+    Do_alpha(kNarratorFlashSeconds);
 }
 
 engine::Sequence StoryComm::IE_Plot_BlockMask(float wait) {

@@ -63,6 +63,13 @@ struct DrawingTask {
     int hintTarget;
 };
 
+// One leg of a chapter's camera tour: where the camera goes, at what size, over how long.
+struct CameraLeg {
+    engine::Vector2 pos;
+    float size;
+    float seconds;
+};
+
 // How a chapter B to F opens by the story state it read at its start.
 struct StoryOpenings {
     std::function<void()> fresh;                       // the opening objects and the drawing tasks enter
@@ -238,6 +245,12 @@ public:
     void Place(engine::SkeletonAnimation* character, engine::Vector3 position, float scale);
     void Add_xueqiao_click();
     virtual void xueqiao_click(engine::GameObject* go, engine::PointerEventData& eventData);
+
+    // The camera's tour over the scene, each leg waited out.
+    engine::Sequence IE_CameraTour(std::span<const CameraLeg> legs);
+    // The narrator's short visit during the tour: after `wait` she pops in,
+    // winks and vanishes in a flash.
+    engine::Sequence IE_NarratorVisit(float wait);
 
     // The iris closes over the waving friends, then the chapter's mini-game is asked for.
     engine::Sequence IE_Plot_BlockMask(float wait = kIrisWait);
