@@ -108,12 +108,7 @@ void Scene_B::Update() { Check_Update(); }
 
 // The groups.
 
-void Scene_B::interscene(int state) {
-    if (state == 0)
-        EnterGroup(initlist, "idle");
-    else
-        ShowGroup(initlist, "idle", true);
-}
+void Scene_B::interscene(int state) { EnterOrShowGroup(initlist, state, "idle", true); }
 
 void Scene_B::showdraw_item(int state) {
     if (state == 0) {
@@ -129,19 +124,9 @@ void Scene_B::showdraw_item(int state) {
     }
 }
 
-void Scene_B::showdraw_other(int state) {
-    if (state == 0)
-        EnterGroup(showitem, "idle");
-    else
-        ShowGroup(showitem, "idle", false);
-}
+void Scene_B::showdraw_other(int state) { EnterOrShowGroup(showitem, state, "idle", false); }
 
-void Scene_B::showdrawover_item(int state) {
-    if (state == 0)
-        EnterGroup(drawovershow, "idle");
-    else
-        ShowGroup(drawovershow, "idle", true);
-}
+void Scene_B::showdrawover_item(int state) { EnterOrShowGroup(drawovershow, state, "idle", true); }
 
 void Scene_B::ShowAllGroups(int state) {
     interscene(state);

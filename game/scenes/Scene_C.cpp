@@ -86,12 +86,7 @@ void Scene_C::Update() { Check_Update(); }
 
 // The groups.
 
-void Scene_C::interscene(int state) {
-    if (state == 0)
-        EnterGroup(initlist, "idle");
-    else
-        ShowGroup(initlist, "idle", true);
-}
+void Scene_C::interscene(int state) { EnterOrShowGroup(initlist, state, "idle", true); }
 
 void Scene_C::showdraw_item(int state) {
     if (state == 0) {
@@ -103,12 +98,7 @@ void Scene_C::showdraw_item(int state) {
         if (AniData* record = Record(key)) record->state = 1;
 }
 
-void Scene_C::showdraw_other(int state) {
-    if (state == 0)
-        EnterGroup(showitem, "idle");
-    else
-        ShowGroup(showitem, "idle", false);
-}
+void Scene_C::showdraw_other(int state) { EnterOrShowGroup(showitem, state, "idle", false); }
 
 void Scene_C::showdrawover_item() { ShowGroup(drawovershow, "idle", true); }
 

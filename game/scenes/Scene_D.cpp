@@ -111,12 +111,7 @@ void Scene_D::Update() { Check_Update(); }
 
 // The groups.
 
-void Scene_D::interscene(int state) {
-    if (state == 0)
-        EnterGroup(initlist, "idle");
-    else
-        ShowGroup(initlist, "idle", true);
-}
+void Scene_D::interscene(int state) { EnterOrShowGroup(initlist, state, "idle", true); }
 
 void Scene_D::showdraw_item(int state) {
     if (state == 0) {
@@ -136,12 +131,7 @@ void Scene_D::showdraw_item(int state) {
     }
 }
 
-void Scene_D::showdraw_other(int state) {
-    if (state == 0)
-        EnterGroup(showitem, "");
-    else
-        ShowGroup(showitem, "idle", true);
-}
+void Scene_D::showdraw_other(int state) { EnterOrShowGroup(showitem, state, "", true); }
 
 void Scene_D::showdrawover_item() { ShowGroup(drawovershow, "idle", true); }
 

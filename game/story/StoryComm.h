@@ -150,6 +150,9 @@ public:
     // last pose stays). Shown: already there, playing `animation`.
     void EnterGroup(const std::vector<int>& keys, std::string_view after);
     void ShowGroup(const std::vector<int>& keys, std::string_view animation, bool loop);
+    // Story state 0 enters the group with `after` to follow; any other shows
+    // it as it is once everything is drawn, idling (looped or once).
+    void EnterOrShowGroup(const std::vector<int>& keys, int state, std::string_view after, bool loopIdle);
     // Objects whose skins carry writing take the skin of the game's language: "zhcn" or "en".
     void WearLanguageSkin(const std::vector<int>& keys);
 

@@ -116,6 +116,13 @@ void StoryComm::ShowGroup(const std::vector<int>& keys, std::string_view animati
     }
 }
 
+void StoryComm::EnterOrShowGroup(const std::vector<int>& keys, int state, std::string_view after, bool loopIdle) {
+    if (state == 0)
+        EnterGroup(keys, after);
+    else
+        ShowGroup(keys, "idle", loopIdle);
+}
+
 void StoryComm::WearLanguageSkin(const std::vector<int>& keys) {
     std::string skin;
     if (AssetUtility::Lang == "zh") skin = "zhcn";
