@@ -90,12 +90,7 @@ void Scene_E::Update() { Check_Update(); }
 
 // The groups.
 
-void Scene_E::interscene(int state) {
-    if (state == 0)
-        EnterGroup(initlist, "idle");
-    else
-        ShowGroup(initlist, "idle", false);
-}
+void Scene_E::interscene(int state) { EnterOrShowGroup(initlist, state, "idle", false); }
 
 void Scene_E::showdraw_item(int state) {
     if (state == 0) {
@@ -107,12 +102,7 @@ void Scene_E::showdraw_item(int state) {
         if (AniData* record = Record(key)) record->state = 1;
 }
 
-void Scene_E::showdraw_other(int state) {
-    if (state == 0)
-        EnterGroup(showitem, "");
-    else
-        ShowGroup(showitem, "idle", true);
-}
+void Scene_E::showdraw_other(int state) { EnterOrShowGroup(showitem, state, "", true); }
 
 void Scene_E::showdrawover_item() { ShowGroup(drawovershow, "idle", true); }
 
