@@ -29,6 +29,7 @@ inline constexpr int kSounds[] = {
     1084, 1085, 1086,                                // the windmill game: a voice heard, a windmill spins, a poof
     1083, 1092, 1107,                                // the walkers' cheers and the droopy uh-oh
     1111, 1112, 1113, 1114, 1115,                    // the shape doors: open, close, latch; a wrong door
+    1122, 1131, 1132, 1133, 1134, 1135, 1169,        // the fruit game: a slide, the countdown, go, perfect, miss, fallen; its music
     1147, 1152, 1157, 1159, 1163,                    // the iris, the start screen, a stretch drawn, the map
     1164, 1165, 1166,                                // music: the start screen, the closing; the fanfare
     1181,                                            // the logo
@@ -56,6 +57,7 @@ inline constexpr int kPlotSounds[] = {
     1134, 1135, 1136, 1137,                          // chapter E's plots after the shape doors
     1100, 1101, 1102, 1103,                          // chapter E's pictures
     1141, 1142, 1143, 1144,                          // chapter F's pictures
+    1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157,  // the fruit game's opening voices; 1154 is also its idle prompt
     1158, 1159, 1160, 1161, 1162, 1163,              // the chapters' closing lines
     1165, 1166, 1167, 1168, 1169,                    // chapters B to F asking for the next drawing
     1170,                                            // the rest screen
