@@ -25,6 +25,7 @@ inline constexpr int kSounds[] = {
     1061, 1062, 1067, 1068, 1069, 1071, 1072, 1073, 1074, 10611,  // chapter C's taps
     1080, 1081, 1082, 1087, 1093, 1095, 1096, 1098,  // chapter D's taps
     1103, 1104, 1105, 1109, 1117, 1118, 1119, 1120,  // chapter E's taps
+    1070, 1125, 1126, 1127, 1128, 1130, 1139, 1141, 1142, 1143, 1144, 1145, 1146,  // chapter F's taps
     1054, 1161, 1090, 1063, 1162, 1066, 1149, 1180,  // the bean game: pouring, shaking, the push and the effect
     1084, 1085, 1086,                                // the windmill game: a voice heard, a windmill spins, a poof
     1083, 1092, 1107,                                // the walkers' cheers and the droopy uh-oh
@@ -57,6 +58,7 @@ inline constexpr int kPlotSounds[] = {
     1134, 1135, 1136, 1137,                          // chapter E's plots after the shape doors
     1100, 1101, 1102, 1103,                          // chapter E's pictures
     1141, 1142, 1143, 1144,                          // chapter F's pictures
+    1145, 1146, 1147, 1148, 1149,                    // chapter F's plots to the fruit game
     1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157,  // the fruit game's opening voices; 1154 is also its idle prompt
     1158, 1159, 1160, 1161, 1162, 1163,              // the chapters' closing lines
     1165, 1166, 1167, 1168, 1169,                    // chapters B to F asking for the next drawing
