@@ -63,11 +63,13 @@ TEST_P(ChapterEScenario, AFreshVisitHasItsFourPicturesTracedAndTellsItsStoryInto
     Ok("sounds");
     Heard heard;
     std::vector<std::string> pictureShows;
+    // The scene goes once the shape doors are asked for: hold what is watched by weak references.
+    const engine::WeakRef<engine::SkeletonAnimation> picture = e.plot1;
     WaitForState(
         [&](const Json& s) {
             const Json sounds = Ok("sounds")["sounds"];
             for (const Json& play : sounds) heard.emplace_back(play["table"], play["id"]);
-            NoteShown(e.plot1.get(), pictureShows);
+            NoteShown(picture.get(), pictureShows);
             return s["ChangeSceneId"] == kGame;
         },
         80);
@@ -82,6 +84,7 @@ TEST_P(ChapterEScenario, BackFromAWonGameTheTripsPhotosLeadToTheNarratorAndTheNe
     EnterChapter(StoryState::GameBack);
     EXPECT_EQ(Game::SettingCon::init()->storyestate(), StoryState::ShowAll) << "the next entry shows the finished scene";
     Game::Scene_E& e = Scene();
+    const engine::WeakRef<engine::GameObject> photos[] = {e.p009_1, e.p009_2, e.p009_3};
     std::vector<int> voices;
     std::vector<int> photosSeen;
     WaitForState(
@@ -89,9 +92,8 @@ TEST_P(ChapterEScenario, BackFromAWonGameTheTripsPhotosLeadToTheNarratorAndTheNe
             const Json sounds = Ok("sounds")["sounds"];
             for (const Json& play : sounds)
                 if (play["table"] == "PlotSounds") voices.push_back(play["id"]);
-            int photo = 0;
-            for (engine::GameObject* p : {e.p009_1.get(), e.p009_2.get(), e.p009_3.get()}) {
-                ++photo;
+            for (int photo = 1; photo <= 3; ++photo) {
+                const engine::GameObject* p = photos[photo - 1].get();
                 if (p && p->activeSelf() && std::find(photosSeen.begin(), photosSeen.end(), photo) == photosSeen.end())
                     photosSeen.push_back(photo);
             }
@@ -100,7 +102,7 @@ TEST_P(ChapterEScenario, BackFromAWonGameTheTripsPhotosLeadToTheNarratorAndTheNe
         60);
     EXPECT_EQ(voices, (std::vector<int>{1134, 1135, 1136, 1137, 1162}));
     EXPECT_EQ(photosSeen, (std::vector<int>{1, 2, 3}));
-    for (engine::GameObject* p : {e.p009_1.get(), e.p009_2.get(), e.p009_3.get()}) EXPECT_FALSE(p->activeSelf());
+    for (const auto& p : photos) EXPECT_FALSE(p->activeSelf());
     EXPECT_TRUE(e.xueqiao->gameObject()->activeInHierarchy()) << "the narrator stays on stage";
     for (const auto& [key, record] : e.SkeletonList) EXPECT_EQ(record.ani->timeScale, 1) << "resumed: " << key;
     Ok("tap " + NextButton());
