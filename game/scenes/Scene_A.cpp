@@ -16,7 +16,6 @@
 #include "game/core/SettingCon.h"
 #include "game/story/AniAlphaShow.h"
 #include "game/story/EventTriggerListener.h"
-#include "game/story/GameCamera.h"
 #include "game/ui/StoryuiCon.h"
 #include "game/ui/UIController.h"
 
@@ -97,17 +96,8 @@ void Scene_A::TakePlotObjects(GameObjList& list) {
 
 void Scene_A::PinToScreenEdges() {
     AssetUtility::ResetPos_bottom({10, 11, kTownSign}, SkeletonList);
-    // The sky's pieces hang from the top edge where they were drawn, so they
-    // move up by as much as the fitted view grows.
-    const float growth = GameCamera::FittedSize() - GameCamera::kDesignSize;
-    for (int key : {12, 13}) {
-        if (engine::GameObject* obj = RecordObject(key)) {
-            engine::Transform* t = obj->transform();
-            engine::Vector3 p = t->localPosition();
-            p.y += growth;
-            t->SetLocalPosition(p);
-        }
-    }
+    // The sky's pieces hang from the top edge where they were drawn.
+    HangFromTopEdge({12, 13});
 }
 
 void Scene_A::Update() { Check_Update(); }

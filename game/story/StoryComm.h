@@ -155,6 +155,8 @@ public:
     void EnterOrShowGroup(const std::vector<int>& keys, int state, std::string_view after, bool loopIdle);
     // Objects whose skins carry writing take the skin of the game's language: "zhcn" or "en".
     void WearLanguageSkin(const std::vector<int>& keys);
+    // Objects drawn hanging from the top edge move up by as much as the fitted view grows.
+    void HangFromTopEdge(const std::vector<int>& keys);
 
     // Taps on the chapter's objects. The default answers every object with
     // the default reaction; chapters answer from their own tap tables.

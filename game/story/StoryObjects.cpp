@@ -136,6 +136,17 @@ void StoryComm::WearLanguageSkin(const std::vector<int>& keys) {
     }
 }
 
+void StoryComm::HangFromTopEdge(const std::vector<int>& keys) {
+    const float growth = GameCamera::FittedSize() - GameCamera::kDesignSize;
+    for (int key : keys) {
+        engine::GameObject* obj = RecordObject(key);
+        if (!obj) continue;
+        engine::Vector3 p = obj->transform()->localPosition();
+        p.y += growth;
+        obj->transform()->SetLocalPosition(p);
+    }
+}
+
 void StoryComm::ani_click(engine::GameObject* go, engine::PointerEventData&) {
     if (AniData* record = TakeTap(go)) React(*record, TapTable{});
 }
