@@ -315,11 +315,11 @@ std::vector<PlayStep> DrawingPlayScript(const std::string& picture) {
     };
 }
 
-std::vector<PlayStep> StoryDrawingPlayScript(int key, const std::string& picture) {
+std::vector<PlayStep> StoryDrawingPlayScript(int key, const std::string& picture, int keyOffset) {
     auto tracer = std::make_shared<DotTracer>(picture);
     return {
         {.title = "tap the frame of " + picture,
-         .commands = {fmt::format("tap scene#{}", key)},
+         .commands = {fmt::format("tap scene#{}", key + keyOffset)},
          .until = [](Game::GameApp&) { return DoneWhen(DrawingReady()); },
          .timeoutSeconds = kDrawingOpensSeconds},
         {.title = "trace " + picture + " by its dots",

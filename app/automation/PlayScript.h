@@ -20,9 +20,9 @@ std::vector<PlayStep> PhotoBoothPlayScript();
 // photo booth, the booth is played, and back in chapter A the medal waits
 // for its tap.
 std::vector<PlayStep> ChapterAFromChapterFPlayScript();
-// Taps the running chapter's object of `key` (its object list position), as
-// a child does, and traces the drawing it opens on `picture` until the
-// chapter has the object drawn.
-std::vector<PlayStep> StoryDrawingPlayScript(int key, const std::string& picture);
+// Taps the running chapter's object of `key` (at object list position key +
+// `keyOffset`), as a child does, and traces the drawing it opens on `picture`
+// until the chapter has the object drawn.
+std::vector<PlayStep> StoryDrawingPlayScript(int key, const std::string& picture, int keyOffset = 0);
 
 }  // namespace automation
