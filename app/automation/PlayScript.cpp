@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include "game/platform/XPhoneFun.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/scenes/Scene_A.h"
+#include "game/scenes/Scene_F.h"
 #include "game/story/EntityBase.h"
 #include "game/ui/DrawuiCon.h"
 #include "game/ui/StartuiCon.h"
@@ -81,6 +83,10 @@ constexpr double kChapterEStorySeconds = 80;
 constexpr double kChapterEEndingSeconds = 70;
 // Chapter E's frames by their keys in the scene, in the order of their hint targets.
 constexpr std::pair<int, const char*> kChapterEPictures[] = {{2, "epic1"}, {3, "epic2"}, {5, "epic4"}, {4, "epic3"}};
+// From the fourth drawing, chapter F's tour and close-ups run about 40 s into its fruit game.
+constexpr double kChapterFStorySeconds = 70;
+// Chapter F's frames by their keys in the scene, in the order of their hint targets.
+constexpr std::pair<int, const char*> kChapterFPictures[] = {{4, "fpic3"}, {3, "fpic2"}, {2, "fpic1"}, {5, "fpic4"}};
 
 StepState DoneWhen(bool done) { return done ? StepState::Done : StepState::Waiting; }
 
@@ -132,10 +138,12 @@ std::string StoredOtherThan(const std::vector<std::pair<const char*, int>>& expe
     return problems;
 }
 
-// Every chapter's story state back at its beginning, as the start screen and the chapter buttons leave them.
-std::string StoryStatesOtherThanReStart() {
-    return StoredOtherThan({{"storyastate", 0}, {"storybstate", 0}, {"storycstate", 0}, {"storydstate", 0},
-                            {"storyestate", 0}, {"storyfstate", 0}});
+// Every chapter's story state back at its beginning, as the start screen and
+// the chapter buttons leave them, and the values of `also`.
+std::string StoryStatesOtherThanReStart(std::vector<std::pair<const char*, int>> also = {}) {
+    also.insert(also.end(), {{"storyastate", 0}, {"storybstate", 0}, {"storycstate", 0}, {"storydstate", 0},
+                             {"storyestate", 0}, {"storyfstate", 0}});
+    return StoredOtherThan(also);
 }
 
 std::string Tap(std::string_view form, int index) { return fmt::format("tap {}#{}", form, index); }
@@ -206,12 +214,22 @@ std::vector<PlayStep> ChapterEntrySteps(const Game::Chapter& row, Check check = 
     };
 }
 
+// The chapter after `row`; after the last, the first.
+const Game::Chapter& NextChapter(const Game::Chapter& row) {
+    const auto all = Game::Chapter::All();
+    const auto at = std::find_if(all.begin(), all.end(), [&row](const Game::Chapter& c) { return &c == &row; });
+    return at == all.end() || at + 1 == all.end() ? all.front() : *(at + 1);
+}
+
 // A chapter's closing until the HUD's next chapter button shows, the stored
 // values then as `stored`, and the tap on it, which asks for the next chapter
-// and sets every chapter back to its beginning.
+// and sets every chapter back to its beginning; from the last chapter it
+// also leaves the first the flag that takes it on to its mini-game.
 std::vector<PlayStep> NextChapterSteps(const Game::Chapter& row, const std::string& watched,
                                        std::vector<std::pair<const char*, int>> stored, double seconds) {
-    const int next = row.story.sceneId + Game::SceneIds::kChapterStep;
+    const Game::Chapter& nextChapter = NextChapter(row);
+    const int next = nextChapter.story.sceneId;
+    const int fromLast = &nextChapter == &Game::Chapter::All().front();
     return {
         {.title = fmt::format("watch chapter {}'s {} until the next chapter button", row.letter, watched),
          .until =
@@ -221,7 +239,7 @@ std::vector<PlayStep> NextChapterSteps(const Game::Chapter& row, const std::stri
         {.title = "tap the next chapter button",
          .commands = {Tap(kHud, Game::StoryuiCon::kNextStoryBut)},
          .until = [next](Game::GameApp&) { return DoneWhen(SceneAsked(next)); },
-         .check = [](Game::GameApp&) { return StoryStatesOtherThanReStart(); },
+         .check = [fromLast](Game::GameApp&) { return StoryStatesOtherThanReStart({{"storyFtoAstate", fromLast}}); },
          .timeoutSeconds = 2},
     };
 }
@@ -238,14 +256,14 @@ std::vector<PlayStep> ChapterASteps() {
 
 // A fresh chapter from the curtain's lifting: its four pictures traced, then its story until it asks for its mini-game.
 std::vector<PlayStep> DrawingsIntoGameSteps(const Game::Chapter& row, std::span<const std::pair<int, const char*>> pictures,
-                                            double storySeconds) {
+                                            int keyOffset, double storySeconds) {
     std::vector<PlayStep> steps;
     steps.push_back({.title = fmt::format("wait for the curtain to lift off chapter {}", row.letter),
                      .until =
                          [](Game::GameApp& app) { return DoneWhen(!GameQueries::IsFormVisible(app.framework(), "Loadui")); },
                      .timeoutSeconds = kCurtainSeconds});
     for (const auto& [key, picture] : pictures)
-        for (PlayStep& step : StoryDrawingPlayScript(key, picture)) steps.push_back(std::move(step));
+        for (PlayStep& step : StoryDrawingPlayScript(key, picture, keyOffset)) steps.push_back(std::move(step));
     const int game = row.game.sceneId;
     steps.push_back({.title = fmt::format("watch chapter {}'s story into its game", row.letter),
                      .until = [game](Game::GameApp&) { return DoneWhen(SceneAsked(game)); },
@@ -258,6 +276,7 @@ struct ChapterPlay {
     char letter;
     const char* storedState;  // the chapter's story state key, "storybstate"
     std::span<const std::pair<int, const char*>> pictures;
+    int keyOffset;  // the frames' keys are their object list positions less this
     double storySeconds;
     std::vector<PlayStep> gameSteps;
     double endingSeconds;
@@ -271,7 +290,8 @@ std::vector<PlayStep> ChapterThroughSteps(ChapterPlay play) {
     const char* key = play.storedState;
     std::vector<PlayStep> steps =
         ChapterEntrySteps(row, [key](Game::GameApp&) { return StoredOtherThan({{key, 0}}); });
-    for (PlayStep& step : DrawingsIntoGameSteps(row, play.pictures, play.storySeconds)) steps.push_back(std::move(step));
+    for (PlayStep& step : DrawingsIntoGameSteps(row, play.pictures, play.keyOffset, play.storySeconds))
+        steps.push_back(std::move(step));
     for (PlayStep& step : play.gameSteps) steps.push_back(std::move(step));
     for (PlayStep& step : ChapterEntrySteps(row)) steps.push_back(std::move(step));
     for (PlayStep& step : NextChapterSteps(row, "ending", {{key, 2}}, play.endingSeconds)) steps.push_back(std::move(step));
@@ -280,25 +300,33 @@ std::vector<PlayStep> ChapterThroughSteps(ChapterPlay play) {
 
 std::vector<PlayStep> ChapterBSteps() {
     return ChapterThroughSteps(
-        {'B', "storybstate", kChapterBPictures, kChapterBStorySeconds, ChapterBGameSteps(), kChapterBEndingSeconds});
+        {'B', "storybstate", kChapterBPictures, 0, kChapterBStorySeconds, ChapterBGameSteps(), kChapterBEndingSeconds});
 }
 
 std::vector<PlayStep> ChapterCSteps() {
     return ChapterThroughSteps(
-        {'C', "storycstate", kChapterCPictures, kChapterCStorySeconds, ChapterCGameSteps(), kChapterCEndingSeconds});
+        {'C', "storycstate", kChapterCPictures, 0, kChapterCStorySeconds, ChapterCGameSteps(), kChapterCEndingSeconds});
 }
 
 std::vector<PlayStep> ChapterDSteps() {
     return ChapterThroughSteps(
-        {'D', "storydstate", kChapterDPictures, kChapterDStorySeconds, ChapterDGameSteps(), kChapterDEndingSeconds});
+        {'D', "storydstate", kChapterDPictures, 0, kChapterDStorySeconds, ChapterDGameSteps(), kChapterDEndingSeconds});
 }
 
 std::vector<PlayStep> ChapterESteps() {
     return ChapterThroughSteps(
-        {'E', "storyestate", kChapterEPictures, kChapterEStorySeconds, ChapterEGameSteps(), kChapterEEndingSeconds});
+        {'E', "storyestate", kChapterEPictures, 0, kChapterEStorySeconds, ChapterEGameSteps(), kChapterEEndingSeconds});
 }
 
-std::vector<PlayStep> ChapterFSteps() { return ChapterEntrySteps(ChapterOf('F')); }
+// Chapter F's pictures and its story, as far as the fruit game.
+std::vector<PlayStep> ChapterFSteps() {
+    const Game::Chapter& row = ChapterOf('F');
+    std::vector<PlayStep> steps =
+        ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storyfstate", 0}}); });
+    for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterFPictures, Game::Scene_F::kKeyOffset, kChapterFStorySeconds))
+        steps.push_back(std::move(step));
+    return steps;
+}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The self-playing player plays the game from a fresh install as far as the
 // game goes (chapters B to E: their drawings, stories, mini-games and
-// endings, on to chapter F), checking the stored story states on the way, and
-// on a later launch passes over the notice it already accepted.
+// endings, then chapter F's drawings and story into its fruit game),
+// checking the stored story states on the way, and on a later launch passes
+// over the notice it already accepted.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,14 +35,14 @@ bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
 }
 
-TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToEOnToChapterF) {
+TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToEAndChapterFsStory) {
     Launch();
     bool played = false;
     const std::string transcript = PlayScript(played);
     EXPECT_TRUE(played) << transcript;
     EXPECT_FALSE(Says(transcript, "not as expected")) << transcript;
     const Json state = Ok("state");
-    EXPECT_EQ(state["NowSceneId"], 14);
+    EXPECT_EQ(state["ChangeSceneId"], 15);
     EXPECT_EQ(state["settings"]["agree_PrivacyPolicy"], 1);
     for (const char* key : {"storyastate", "storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
         EXPECT_EQ(state["settings"][key], 0) << key;
@@ -56,7 +57,7 @@ TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToEOnToChapterF) {
                              "scene      11 -> 10", "PlotSounds 1092", "PlotSounds 1161", "scene      10 -> 12",
                              "tap scene#3", "PlotSounds 1104", "PlotSounds 1121", "scene      12 -> 13",
                              "scene      13 -> 12", "PlotSounds 1137", "PlotSounds 1162", "scene      12 -> 14",
-                             "chapter F's scene could not be shown"})
+                             "trace fpic3 by its dots", "PlotSounds 1145", "PlotSounds 1149"})
         EXPECT_TRUE(Says(transcript, line)) << line << " missing in\n" << transcript;
 }
 
