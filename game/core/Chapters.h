@@ -85,6 +85,9 @@ struct Chapter {
 namespace SceneIds {
 inline constexpr int kRest = 0;  // while the rest screen runs
 inline constexpr int kStartScreen = 1;
+// The two home rooms, which no flow of the game leads to; the debug window and automation reach them.
+inline constexpr int kHomeRoom = 2;
+inline constexpr int kHomeRoom2 = 3;
 inline constexpr int kChapterA = 4;
 inline constexpr int kChapterB = 6;
 inline constexpr int kChapterF = 14;

@@ -13,6 +13,12 @@
 namespace Game {
 namespace {
 
+// The home rooms belong to no chapter; they are shown as the chapters' scenes are.
+constexpr ChapterScene kHomeRooms[] = {
+    {SceneIds::kHomeRoom, "scenemain", "Scene_Main", "Procedure_Main", 3},
+    {SceneIds::kHomeRoom2, "scenemain_c", "Scene_Main_C", "Procedure_Main_C", 3},
+};
+
 void AddSceneProcedure(framework::ProcedureManager& procedures, const ChapterScene& scene) {
     procedures.Add<SceneProcedure>(std::string(scene.procedure), scene.entityId, std::string(scene.entity));
 }
@@ -30,6 +36,7 @@ void AddGameProcedures(framework::ProcedureManager& procedures) {
         AddSceneProcedure(procedures, chapter.story);
         AddSceneProcedure(procedures, chapter.game);
     }
+    for (const ChapterScene& room : kHomeRooms) AddSceneProcedure(procedures, room);
 }
 
 }  // namespace Game

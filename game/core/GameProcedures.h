@@ -1,5 +1,5 @@
 #pragma once
-// The game's eighteen procedures, registered under their names, which are the
+// The game's twenty procedures, registered under their names, which are the
 // names the Scenes table's Procedure column uses.
 namespace framework {
 class ProcedureManager;

@@ -87,6 +87,8 @@ const std::vector<StoryuiCon::DebugJump>& StoryuiCon::DebugJumps() {
             all.push_back({letter, chapter.story.sceneId});
             all.push_back({letter + "game", chapter.game.sceneId});
         }
+        all.push_back({"home", SceneIds::kHomeRoom});
+        all.push_back({"home 2", SceneIds::kHomeRoom2});
         return all;
     }();
     return jumps;
@@ -115,6 +117,7 @@ void StoryuiCon::TakeObjects() {
     nextstory_but = ObjAt(kNextStoryBut);
     scene_buts.clear();
     for (int i = 0; i < kDebugButCount; ++i) scene_buts.push_back(ObjAt(kFirstDebugBut + i));
+    for (int i = 0; i < kHomeJumpButCount; ++i) scene_buts.push_back(ObjAt(kFirstHomeJumpBut + i));
     home_but = ObjAt(kHomeBut);
     changestory_but = ObjAt(kChangeStoryBut);
     A_gamebut = ObjAt(kAGameButs);

@@ -3,9 +3,9 @@
 // chapter (with an attention animation that repeats every 15 s), the chapter
 // switch, chapter A's photo controls and photo popup, chapter F's game
 // counter, a pointing-finger hint for drawing tasks and, while the debug
-// window is open, twelve buttons that jump straight to any scene. Scenes
-// reach it through `init`; every opening starts with all of these hidden but
-// the home button, so each scene shows what it needs.
+// window is open, buttons that jump straight to any scene and to the two
+// home rooms. Scenes reach it through `init`; every opening starts with all
+// of these hidden but the home button, so each scene shows what it needs.
 #include <any>
 #include <memory>
 #include <string>
@@ -57,10 +57,12 @@ public:
         kTextSaveFailed = 39,
         kDrawLineTips = 41,
         kFingerAni = 43,
+        kFirstHomeJumpBut = 44,
+        kHomeJumpButCount = 2,
     };
 
     struct DebugJump {
-        std::string buttonName;  // the chapter's letter, and "game" after it for the mini-game
+        std::string buttonName;  // the chapter's letter, and "game" after it for the mini-game; "home", "home 2"
         int sceneId;
     };
     // The debug buttons, in the order of the object list, and the scene each asks for.

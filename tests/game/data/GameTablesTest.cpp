@@ -52,6 +52,7 @@ void ExpectSoundRows(const framework::DataTable<Row>& table, int low, int high, 
 TEST(GameTables, ScenesSendEverySceneIdToItsProcedure) {
     const SceneCase cases[] = {
         {1, "ProcedureStart", 0, 0},
+        {2, "Procedure_Main", 0, 0},     {3, "Procedure_Main_C", 0, 0},
         {4, "Procedure_Story_A", 1, 0},  {5, "Procedure_Story_Agame", 1, 1},
         {6, "Procedure_Story_B", 1, 0},  {7, "Procedure_Story_Bgame", 1, 1},
         {8, "Procedure_Story_C", 1, 0},  {9, "Procedure_Story_Cgame", 1, 1},
@@ -60,7 +61,7 @@ TEST(GameTables, ScenesSendEverySceneIdToItsProcedure) {
         {14, "Procedure_Story_F", 1, 0}, {15, "Procedure_Story_Fgame", 1, 1},
     };
     const auto scenes = game_test::LoadGameTable<DRScenes>("Scenes");
-    EXPECT_EQ(scenes->Count(), int(std::size(cases))) << "ids 2 and 3 are not scenes";
+    EXPECT_EQ(scenes->Count(), int(std::size(cases))) << "only the start screen, the home rooms and the chapters are scenes";
     for (const SceneCase& c : cases) {
         const DRScenes* row = scenes->GetDataRow(c.id);
         ASSERT_NE(row, nullptr) << "scene " << c.id;
