@@ -24,7 +24,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/DRScenes.h"
+#include "game/core/DataTableExtension.h"
 #include "game/core/GameApp.h"
+#include "game/core/GameEntry.h"
 #include "game/games/Scene_Bgame.h"
 #include "game/games/Scene_Dgame.h"
 #include "game/games/Scene_Egame.h"
@@ -100,6 +103,7 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"screenshot", "screenshot FILE", &GameDriver::Screenshot, false},
         {"minute", "minute SECONDS", &GameDriver::Minute, false},
         {"clock", "clock SECONDS", &GameDriver::Clock, false},
+        {"scene", "scene ID", &GameDriver::AskScene, false},
         {"gate", "gate", &GameDriver::Gate, true},
         {"rest", "rest", &GameDriver::Rest, false},
         {"puzzle", "puzzle", &GameDriver::Puzzle, false},
@@ -423,6 +427,17 @@ Json GameDriver::Clock(const Words& words) {
     std::string error;
     if (!WellbeingControls::AdvanceClock(app_, *seconds, error)) return Error("{}", error);
     return Ok({{"time", now()}});
+}
+
+// As the debug window's jumps do, so that scenes no flow leads to (the home rooms) can be reached.
+Json GameDriver::AskScene(const Words& words) {
+    std::optional<double> id = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+    if (!id || *id != std::floor(*id)) return Error("usage: {} (a scene id of the Scenes table)", UsageOf("scene"));
+    if (!Game::GameEntry::init()) return Error("the game has not started yet");
+    if (!Game::DataTableExtension::GetDataRow<Game::DRScenes>(int(*id)))
+        return Error("the Scenes table has no scene {}", int(*id));
+    Game::GameEntry::set_ChangeSceneId(int(*id));
+    return Ok({{"scene", int(*id)}, {"time", now()}});
 }
 
 Json GameDriver::Gate(const Words& words) {

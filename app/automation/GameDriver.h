@@ -98,6 +98,7 @@ private:
     nlohmann::json Screenshot(const Words& words);
     nlohmann::json Minute(const Words& words);
     nlohmann::json Clock(const Words& words);
+    nlohmann::json AskScene(const Words& words);
     nlohmann::json Gate(const Words& words);
     nlohmann::json Rest(const Words& words);
     nlohmann::json Puzzle(const Words& words);
