@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -53,22 +54,28 @@ inline engine::Rect OnScreen(const engine::Camera& camera, const engine::Rect& w
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// The story screen's home button, the one button it keeps over a mini-game:
-// the forms expand over 1280 x 720 and the button is placed from the top left.
-inline engine::Rect HomeButtonOnScreen() {
+// A top-level element of the story screen as it lies over a mini-game: the
+// forms expand over 1280 x 720 and each element is placed from its anchor.
+inline engine::Rect HudElementOnScreen(const std::string& name) {
     const nlohmann::json hud = nlohmann::json::parse(scene_test::AssetText("UI/Storyui.prefab"));
     for (const auto& child : hud["children"]) {
-        if (child["name"] != "GameHome") continue;
+        if (child["name"] != name) continue;
         const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
         const float unit = std::min(w / 1280.0f, h / 720.0f);
-        const auto& at = child["transform"]["anchoredPosition"];
-        const auto& size = child["transform"]["sizeDelta"];
-        const float cx = at[0].get<float>() * unit, cy = h + at[1].get<float>() * unit;
+        const auto& t = child["transform"];
+        const auto& anchor = t["anchorMin"];
+        const auto& at = t["anchoredPosition"];
+        const auto& size = t["sizeDelta"];
+        const float cx = anchor[0].get<float>() * w + at[0].get<float>() * unit;
+        const float cy = anchor[1].get<float>() * h + at[1].get<float>() * unit;
         const float sw = size[0].get<float>() * unit, sh = size[1].get<float>() * unit;
         return {cx - sw / 2, cy - sh / 2, sw, sh};
     }
-    ADD_FAILURE() << "the HUD has no home button for the games";
+    ADD_FAILURE() << "the HUD has no " << name;
     return {};
 }
+
+// The story screen's home button, the one button it keeps over every mini-game.
+inline engine::Rect HomeButtonOnScreen() { return HudElementOnScreen("GameHome"); }
 
 }  // namespace game_screen
