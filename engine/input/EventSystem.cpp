@@ -97,11 +97,14 @@ void EventSystem::OnInput(Engine& engine) {
         warnedNoInput_ = true;
         return;
     }
-    // Every pointer event of the frame raycasts against one gathering of the targets.
+    // The frame's pointer events raycast against one gathering of the targets,
+    // made again after a press or a lift: the taps a game answers by opening or
+    // closing a form, which the next event must already see.
     for (const InputEvent& e : input->appliedThisFrame())
         if (e.isPointer()) {
             if (!frameTargets_) frameTargets_ = TargetsOf(engine.world());
             ProcessPointerEvent(e);
+            if (e.kind != InputEvent::Kind::PointerMove) frameTargets_.reset();
         }
     frameTargets_.reset();
 }

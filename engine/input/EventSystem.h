@@ -59,7 +59,7 @@ private:
         bool down = false;
         bool beyondSlop = false;  // has left the tap slop since its press
     };
-    // What the pointers may hit; gathered once for all of a frame's pointer events.
+    // What the pointers may hit; gathered once for a frame's pointer moves, again after a press or a lift.
     struct Targets {
         std::vector<BaseRaycaster*> raycasters;
         UIRaycastTargets ui;

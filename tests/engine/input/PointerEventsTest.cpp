@@ -53,6 +53,27 @@ TEST_F(PointerEvents, DragStaysWithItsObjectAndEndsWithDropThenEndDrag) {
                              "door drop piece", "piece end drag"}));
 }
 
+// Taps arriving together in one frame: the first opens a form over the button,
+// and the second lands on the form, not on the button now hidden under it.
+TEST_F(PointerEvents, AFormATapOpensTakesTheNextTapOfTheSameFrame) {
+    GameObject* button = UIRect("button", {640, 360}, {100, 100});
+    GameObject* form = UIRect("form", {640, 360}, {400, 400});
+    form->SetActive(false);
+    LogAll(form);
+    button->AddComponent<EventTrigger>()->triggers.push_back(
+        {EventTriggerType::PointerClick, [&](PointerEventData&) {
+             log.push_back("button click");
+             form->SetActive(true);
+         }});
+    for (int tap = 0; tap < 2; ++tap) {
+        input->PointerDown(tap, {640, 360});
+        input->PointerUp(tap, {640, 360});
+    }
+    engine.Step();
+    EXPECT_EQ(log, (EventLog{"button click", "form enter", "form down", "form init drag", "form up", "form click",
+                             "form exit"}));
+}
+
 TEST_F(PointerEvents, ClickOnlyWhenReleasedOverThePressedObject) {
     WorldBox("a", {0, 0, 0})->AddComponent<ClickProbe>(&log);
     WorldBox("b", {3, 0, 0})->AddComponent<ClickProbe>(&log);
