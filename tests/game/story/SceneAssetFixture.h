@@ -184,6 +184,22 @@ protected:
         engine_->Step();
     }
 
+    // The scene is `name` with `length` objects listed, and positions `first` to `last` are
+    // skeletons, each of its own name (the tap handler finds its record by the tapped object's name).
+    void ExpectListedSkeletons(const std::string& name, size_t length, int first, int last) const {
+        EXPECT_EQ(scene_->name(), name);
+        auto* list = scene_->GetComponent<Game::GameObjList>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->gameobjs.size(), length);
+        std::set<std::string> names;
+        for (int position = first; position <= last; ++position) {
+            SCOPED_TRACE(position);
+            ASSERT_NE(At(position), nullptr);
+            EXPECT_TRUE(names.insert(At(position)->name()).second) << "a second object called " << At(position)->name();
+            EXPECT_NE(DataAt(position), nullptr);
+        }
+    }
+
     // Positions `first` to `last` are animated props, each of its own name (the tap handler finds
     // its record by name), that idle, answer a tap, and enter long enough for the entrance sound
     // to come 0.6 s before the end; those in `inPlace` only ever appear where they stand.
