@@ -9,6 +9,7 @@
 #include "app/automation/CommandWords.h"
 #include "app/automation/DeviceControls.h"
 #include "app/automation/DragPath.h"
+#include "app/automation/FruitRhythmQueries.h"
 #include "app/automation/ObjectAddress.h"
 #include "app/automation/ScreenPoint.h"
 #include "app/automation/ShapeDoorsQueries.h"
@@ -31,6 +32,7 @@
 #include "game/games/Scene_Bgame.h"
 #include "game/games/Scene_Dgame.h"
 #include "game/games/Scene_Egame.h"
+#include "game/games/Scene_Fgame.h"
 #include "game/ui/DrawingHost.h"
 
 namespace automation {
@@ -85,7 +87,7 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
     static const std::vector<Command> commands{
         {"step", "step SECONDS", &GameDriver::Step, true},
         {"frames", "frames N", &GameDriver::Frames, true},
-        {"tap", "tap NAME", &GameDriver::Tap, true},
+        {"tap", "tap NAME [NAME...]", &GameDriver::Tap, true},
         {"tapxy", "tapxy X Y", &GameDriver::TapXY, true},
         {"drag", "drag P1 P2 ... [SECONDS]", &GameDriver::Drag, true},
         {"key", "key back|home|KEYNAME", &GameDriver::Key, true},
@@ -111,6 +113,7 @@ const std::vector<GameDriver::Command>& GameDriver::Commands() {
         {"windmills", "windmills", &GameDriver::Windmills, false},
         {"doors", "doors", &GameDriver::Doors, false},
         {"carry", "carry CHARACTER DOOR", &GameDriver::Carry, true},
+        {"fruit", "fruit", &GameDriver::Fruit, false},
         {"quit", "quit", &GameDriver::Quit, false},
     };
     return commands;
@@ -213,9 +216,9 @@ std::optional<engine::Vector2> GameDriver::ParsePoint(const std::string& word, s
     return point;
 }
 
-engine::GameObject* GameDriver::PressedObject() const {
+engine::GameObject* GameDriver::PressedObject(int finger) const {
     const engine::EventSystem* events = engine::EventSystem::current();
-    const engine::PointerEventData* data = events ? events->GetPointerData(kFinger) : nullptr;
+    const engine::PointerEventData* data = events ? events->GetPointerData(finger) : nullptr;
     return data ? data->rawPointerPress.get() : nullptr;
 }
 
@@ -225,33 +228,44 @@ engine::GameObject* GameDriver::ObjectUnderFinger() const {
     return data ? data->pointerCurrentRaycast.gameObject.get() : nullptr;
 }
 
-Json GameDriver::PressAndRelease(engine::Vector2 point) {
+Json GameDriver::PressAndRelease(const std::vector<engine::Vector2>& points) {
     engine::InputSystem* input = engine::InputSystem::current();
     if (!input) return Error("the engine has no input system");
-    input->PointerDown(kFinger, point);
+    for (size_t i = 0; i < points.size(); ++i) input->PointerDown(kFinger + int(i), points[i]);
     StepFrame();
-    engine::GameObject* hit = PressedObject();
-    Json answer = Ok({{"x", point.x}, {"y", point.y}, {"hit", NameOrNull(hit)}});
-    if (hit) answer["hitPath"] = ObjectAddress::PathOf(*hit);
-    input->PointerUp(kFinger, point);
+    Json fingers = Json::array();
+    for (size_t i = 0; i < points.size(); ++i) {
+        engine::GameObject* hit = PressedObject(kFinger + int(i));
+        Json finger{{"x", points[i].x}, {"y", points[i].y}, {"hit", NameOrNull(hit)}};
+        if (hit) finger["hitPath"] = ObjectAddress::PathOf(*hit);
+        fingers.push_back(std::move(finger));
+    }
+    for (size_t i = 0; i < points.size(); ++i) input->PointerUp(kFinger + int(i), points[i]);
     StepFrame();
+    Json answer = Ok(fingers.front());
+    if (points.size() > 1) answer["fingers"] = std::move(fingers);
     answer["time"] = now();
     return answer;
 }
 
 Json GameDriver::Tap(const Words& words) {
-    if (words.size() != 2) return Error("usage: {}", UsageOf("tap"));
-    std::string error;
-    std::optional<engine::Vector2> point = ParsePoint(words[1], error);
-    if (!point) return Error("{}", error);
-    return PressAndRelease(*point);
+    if (words.size() < 2 || words.size() > 1 + kMostFingers)
+        return Error("usage: {} (up to {} objects, one finger each)", UsageOf("tap"), kMostFingers);
+    std::vector<engine::Vector2> points;
+    for (size_t i = 1; i < words.size(); ++i) {
+        std::string error;
+        std::optional<engine::Vector2> point = ParsePoint(words[i], error);
+        if (!point) return Error("{}", error);
+        points.push_back(*point);
+    }
+    return PressAndRelease(points);
 }
 
 Json GameDriver::TapXY(const Words& words) {
     std::optional<double> x = words.size() == 3 ? ParseNumber(words[1]) : std::nullopt;
     std::optional<double> y = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
     if (!x || !y) return Error("usage: {} (pixels from the bottom left)", UsageOf("tapxy"));
-    return PressAndRelease({float(*x), float(*y)});
+    return PressAndRelease({{float(*x), float(*y)}});
 }
 
 Json GameDriver::Drag(const Words& words) {
@@ -447,7 +461,7 @@ Json GameDriver::Gate(const Words& words) {
     if (!right) return Error("{}", error);
     std::optional<engine::Vector2> point = ParsePoint(right->address, error);
     if (!point) return Error("{}", error);
-    Json answer = PressAndRelease(*point);
+    Json answer = PressAndRelease({*point});
     answer["question"] = right->question;
     answer["answer"] = right->answer;
     return answer;
@@ -510,6 +524,13 @@ Json GameDriver::Carry(const Words& words) {
         answer["entering"] = after->now_drag_ok;
     }
     return answer;
+}
+
+Json GameDriver::Fruit(const Words& words) {
+    if (words.size() != 1) return Error("usage: {}", UsageOf("fruit"));
+    Game::Scene_Fgame* game = FruitRhythmQueries::Running(app_.framework());
+    if (!game) return Error("no fruit game is shown");
+    return Ok(FruitRhythmQueries::Report(*game));
 }
 
 Json GameDriver::Quit(const Words& words) {

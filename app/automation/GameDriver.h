@@ -33,8 +33,9 @@ namespace automation {
 
 class GameDriver {
 public:
-    // The finger that taps and drags.
+    // The finger that taps and drags; a tap of several objects adds the next fingers.
     static constexpr int kFinger = 0;
+    static constexpr int kMostFingers = 5;
     static constexpr double kDefaultDragSeconds = 0.5;
     // The longest `step` and the most `frames` one command may ask for.
     static constexpr double kMaxStepSeconds = 3600;
@@ -106,14 +107,16 @@ private:
     nlohmann::json Arrow(const Words& words);
     nlohmann::json Doors(const Words& words);
     nlohmann::json Carry(const Words& words);
+    nlohmann::json Fruit(const Words& words);
     nlohmann::json Quit(const Words& words);
 
-    // Down, a frame, up, a frame; the answer names what the press hit.
-    nlohmann::json PressAndRelease(engine::Vector2 point);
+    // A finger down on each point in one frame, a frame, all up, a frame;
+    // the answer names what each press hit.
+    nlohmann::json PressAndRelease(const std::vector<engine::Vector2>& points);
     // A screen point: "X,Y" in pixels, or an object's address.
     std::optional<engine::Vector2> ParsePoint(const std::string& word, std::string& error);
     engine::GameObject* Resolve(const std::string& address, bool activeOnly, std::string& error);
-    engine::GameObject* PressedObject() const;
+    engine::GameObject* PressedObject(int finger = kFinger) const;
     engine::GameObject* ObjectUnderFinger() const;
     nlohmann::json Describe(engine::GameObject& object) const;
 

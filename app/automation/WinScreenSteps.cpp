@@ -59,9 +59,10 @@ bool TapAreaShown(Game::GameApp& app) {
 
 PlayStep WonStep(std::string title, GamePlay play, double timeoutSeconds) {
     const char chapter = play.chapter;
+    const bool recorded = play.recordsEachWin;
     return {.title = std::move(title),
             .until = [play = std::move(play)](Game::GameApp& app) { return DoneWhen(PlayWon(app, play)); },
-            .check = [chapter](Game::GameApp&) { return StoryStateIsGameBack(chapter); },
+            .check = [chapter, recorded](Game::GameApp&) { return recorded ? StoryStateIsGameBack(chapter) : std::string(); },
             .timeoutSeconds = timeoutSeconds};
 }
 
@@ -98,6 +99,7 @@ std::vector<PlayStep> GameVisitSteps(const GameVisit& visit) {
         for (PlayStep& step : visit.playSteps(play)) steps.push_back(std::move(step));
     steps.push_back({.title = fmt::format("back to chapter {}'s story", visit.chapter),
                      .until = [storyScene](Game::GameApp&) { return DoneWhen(Game::GameEntry::ChangeSceneId() == storyScene); },
+                     .check = [chapter = visit.chapter](Game::GameApp&) { return StoryStateIsGameBack(chapter); },
                      .timeoutSeconds = 5});
     return steps;
 }

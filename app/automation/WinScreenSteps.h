@@ -19,17 +19,22 @@ struct GamePlay {
     int playsPerVisit = 2;
     // The plays the running game has started; 0 when none runs.
     std::function<int(Game::GameApp&)> playsStarted{};
+    // The game records its chapter's GameBack at every win; when false it
+    // does so only once the last play's win screen has closed.
+    bool recordsEachWin = true;
 };
 
 // Done once the win screen shows, or the game went on without it (the next
-// play started, or after the last the chapter's story was asked for); then
-// checks that the chapter's story opens after its game next time.
+// play started, or after the last the chapter's story was asked for); then,
+// for a game that records each win, checks that the chapter's story opens
+// after its game next time.
 PlayStep WonStep(std::string title, GamePlay play, double timeoutSeconds);
 bool WinScreenShown(Game::GameApp& app);
 std::vector<PlayStep> WinScreenSteps();
 
 // A visit to a chapter's mini-game: the ride in, each play's steps, and the
-// chapter's story asked for after the last.
+// chapter's story asked for after the last, with the story to open after
+// its game next time.
 struct GameVisit {
     char chapter = 'B';
     std::string game;  // "the windmill game", as the titles say it
