@@ -131,6 +131,8 @@ TEST_F(Protocol, BadLinesAnswerAnErrorAndTheSessionGoesOn) {
         "tap Nosuchform#1",
         "tap scene#0",
         "tap \"unclosed",
+        "tap 1,1 2,2 3,3 4,4 5,5 6,6",
+        "tap 1,1 NoSuchObject",
         "tapxy 1",
         "tapxy a b",
         "drag Startui#16",
@@ -150,6 +152,8 @@ TEST_F(Protocol, BadLinesAnswerAnErrorAndTheSessionGoesOn) {
         "sounds all",
         "screenshot",
         "screenshot /no/such/folder/shot.png",
+        "fruit",
+        "fruit now",
         "quit now",
     };
     for (const std::string& line : bad) {
