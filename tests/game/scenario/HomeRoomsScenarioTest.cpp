@@ -1,7 +1,8 @@
 // The two home rooms through the whole game at frames of the test's length:
 // each is reached through the protocol's scene request, lifts the curtain with
 // the main menu lying over it, answers a tap, and a swipe on its background
-// brings the curtain with the other room's name.
+// brings the curtain with the other room's name. The debug window over a
+// chapter jumps to them too.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,9 +13,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Screen.h"
+#include "framework/debug/DebugWindow.h"
 #include "game/core/Chapters.h"
+#include "game/core/GameEntry.h"
 #include "game/scenes/Scene_Main.h"
 #include "game/scenes/Scene_Main_C.h"
+#include "game/ui/StoryuiCon.h"
 #include "game/ui/UIController.h"
 #include "tests/game/scenario/ScenarioFixture.h"
 
@@ -93,6 +97,23 @@ TEST_F(SceneRequest, ASceneTheTableDoesNotHaveIsRefused) {
     EXPECT_TRUE(Run("scene 99").contains("error"));
     EXPECT_TRUE(Run("scene home").contains("error"));
     EXPECT_EQ(Ok("state")["ChangeSceneId"], Game::SceneIds::kStartScreen);
+}
+
+TEST_F(SceneRequest, TheDebugWindowOverAChapterJumpsToTheBedroom) {
+    Launch();
+    ReachStartButton();
+    Ok("scene " + std::to_string(Game::SceneIds::kChapterA));
+    WaitForState(
+        [](const Json& s) { return s["NowSceneId"] == Game::SceneIds::kChapterA && s["forms"]["loading"].empty(); },
+        20);
+    Game::GameEntry::Debugger()->set_activeWindow(true);
+    Ok("frames 1");
+    const std::string homeTwo = "Storyui#" + std::to_string(Game::StoryuiCon::kFirstHomeJumpBut + 1);
+    EXPECT_EQ(Ok("find " + homeTwo)["name"], "home 2");
+    Ok("tap " + homeTwo);
+    WaitForState(
+        [](const Json& s) { return s["NowSceneId"] == Game::SceneIds::kHomeRoom2 && s["entity"] == "scenemain_c"; },
+        20);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, HomeRoomsScenario, testing::Values(1.0 / 60, 0.1, 1.0));
