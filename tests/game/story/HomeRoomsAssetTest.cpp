@@ -109,8 +109,12 @@ protected:
     }
 
     bool Reachable(engine::GameObject* go) const { return SceneAssetFixture::Reachable(go, UnderMainMenuButtons); }
+    // Reached over a fair part of its picture, and at its middle, where a driven tap lands.
     void ExpectReachable(int position) const {
-        EXPECT_TRUE(Reachable(At(position))) << "position " << position << " (" << At(position)->name() << ")";
+        engine::GameObject* go = At(position);
+        EXPECT_TRUE(Reachable(go)) << "position " << position << " (" << go->name() << ")";
+        const engine::Vector2 middle = go->GetComponent<engine::Renderer>()->WorldBounds().center();
+        EXPECT_EQ(TopAt(camera_->WorldToScreenPoint({middle.x, middle.y, 0}).xy()), go) << "the middle of " << go->name();
     }
 
     // The character's picture lies inside what the fitted camera shows.
