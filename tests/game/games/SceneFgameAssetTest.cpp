@@ -23,6 +23,7 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/games/Scene_Fgame.h"
 #include "game/story/Fgameobj.h"
 #include "game/story/GameCamera.h"
 #include "tests/game/games/MiniGameScreenAreas.h"
@@ -34,15 +35,16 @@ using game_screen::Inside;
 using game_screen::Overlap;
 using scene_test::ScreenSize;
 
-// The positions the game takes from the scene's object list.
-constexpr int kStage = 1, kPerfect = 2, kMiss = 3, kFruits = 4, kItem = 6, kLeftLane = 7, kRightLane = 8,
-              kHolder = 16, kEntrance = 17, kFirstPinned = 21;
-constexpr int kLanes[] = {kLeftLane, kRightLane};
-// Where a tap on each lane is perfect, within the lane, and how close it must be.
-const engine::Vector2 kMarks[] = {{-3.178f, -1.992f}, {3.178f, -1.992f}};
-constexpr float kPerfectReach = 1.2f;
+using Game::Scene_Fgame;
+
+constexpr int kStage = Scene_Fgame::kStage, kPerfect = Scene_Fgame::kPerfectEffect, kMiss = Scene_Fgame::kMissEffect,
+              kFruits = Scene_Fgame::kFruitParent, kItem = Scene_Fgame::kItemTemplate, kHolder = Scene_Fgame::kRoleHolder,
+              kEntrance = Scene_Fgame::kEntranceEffect, kFirstPinned = Scene_Fgame::kFirstRaised;
+constexpr int kLanes[] = {Scene_Fgame::kLeftLane, Scene_Fgame::kRightLane};
+// Where a tap on each lane is perfect, within the lane.
+const engine::Vector2 kMarks[] = {Scene_Fgame::MarkOf(Scene_Fgame::kLeft), Scene_Fgame::MarkOf(Scene_Fgame::kRight)};
 // How the game dresses a piece and places the character under the holder.
-constexpr float kItemScale = 0.8f, kRoleScale = 0.25f;
+constexpr float kItemScale = 0.8f, kRoleScale = Scene_Fgame::kRoleScale;
 const engine::Vector3 kRoleAt{-0.16f, -0.46f, 0.2f};
 // A child's fingertip, in world units at the widest screen's camera.
 constexpr float kFingertip = 1.2f;
@@ -265,7 +267,7 @@ TEST_P(SceneFgameScreenTest, WhatTheChildWatchesAndTapsIsOnScreenAndClearOfTheHu
             const engine::Vector2 screen = camera_->WorldToScreenPoint({mark.x + off.x, mark.y + off.y, 0}).xy();
             EXPECT_EQ(TopAt(screen), piece) << off.x << ", " << off.y;
         }
-        EXPECT_LT(kPerfectReach, 2 * circle->radius * kItemScale) << "a perfect tap lands on the piece";
+        EXPECT_LT(Scene_Fgame::kPerfectDistance, 2 * circle->radius * kItemScale) << "a perfect tap lands on the piece";
     }
     Play(kEntrance, "dong", 0.4f);
     engine_->Step();
