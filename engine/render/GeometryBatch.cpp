@@ -66,7 +66,8 @@ bool GeometryBatch::Seen(const SDL_Vertex* vertices, size_t count) const {
            top <= float(view_.y + view_.h);
 }
 
-void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels) {
+void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels,
+                        bool opaqueTexture) {
     if (mesh.indices.empty()) return;
     const int count = int(mesh.vertices.size());
     for (int i : mesh.indices)
@@ -75,7 +76,7 @@ void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const Camera
             return;
         }
     scratch_.clear();
-    bool opaque = texture == nullptr;
+    bool opaque = texture == nullptr || opaqueTexture;
     for (const Vertex& v : mesh.vertices) {
         const Vector2 p = toPixels.Apply(v.position);
         const SDL_Color c = Bytes(v.color);
@@ -85,11 +86,12 @@ void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const Camera
     if (!Seen(scratch_.data(), scratch_.size())) return;
     if (IsQuad(mesh)) {
         Quad q;
+        q.opaque = texture && opaque;
         std::copy(scratch_.begin(), scratch_.end(), q.corners.begin());
         if (DrawUpright(q, texture)) return;
     }
     if (texture) InsetTexture(texture, scratch_.data(), scratch_.size());
-    Queue(scratch_.data(), scratch_.size(), mesh.indices.data(), mesh.indices.size(), texture, opaque);
+    Queue(scratch_.data(), scratch_.size(), mesh.indices.data(), mesh.indices.size(), texture, opaque && !texture);
 }
 
 void GeometryBatch::AddTexture(SDL_Texture* texture, const SDL_FRect& part, const std::array<Vector2, 4>& corners,

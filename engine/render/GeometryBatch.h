@@ -25,7 +25,9 @@ public:
     // Where drawing lands this view, in target pixels (SDL's rows); nothing outside it is sent.
     void SetView(const SDL_Rect& view) { view_ = view; }
     // `toPixels` takes world points to target pixels; `texture` may be null.
-    void Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels);
+    // An upright rectangle of an opaque texture, untinted by alpha, is copied unblended.
+    void Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels,
+             bool opaqueTexture = false);
     // A part of a texture (texture coordinates, SDL's rows) with its corners
     // (top left, top right, bottom right, bottom left) at these pixels. An
     // opaque part is copied unblended where it stays upright and untinted by alpha.

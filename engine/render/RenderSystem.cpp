@@ -316,7 +316,7 @@ void RenderSystem::Submit(DrawItem& item, const Material& material, const Camera
     if (item.mesh.indices.empty() || Invisible(item.mesh)) return;
     SDL_Texture* texture = item.texture ? cache_->Get(*item.texture, item.grayTexture) : nullptr;
     if (item.texture && !texture) return;
-    batch_->Add(item.mesh, texture, toPixels);
+    batch_->Add(item.mesh, texture, toPixels, texture && cache_->Opaque(*item.texture, item.grayTexture));
 }
 
 bool RenderSystem::DrawsAsPictures(const Material& material) const {

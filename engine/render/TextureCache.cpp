@@ -11,6 +11,14 @@
 
 namespace engine {
 
+namespace {
+bool AllOpaque(const uint8_t* rgba, size_t bytes) {
+    for (size_t i = 3; i < bytes; i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
 uint64_t TextureCache::Key(const Texture& t, Kind kind) { return t.id() * 4 + uint64_t(kind); }
 
 TextureCache::Entry& TextureCache::Fresh(const Texture& t, Kind kind, int access) {
@@ -48,12 +56,18 @@ void TextureCache::Upload(const Texture& t, Entry& e, bool gray) {
         SDL_UpdateTexture(e.sdl, nullptr, grey.data(), t.width() * 4);
     }
     e.version = t.version();
+    e.opaque = AllOpaque(t.rowsTopFirst(), size_t(t.width()) * size_t(t.height()) * 4);
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, bool gray) {
     Entry& e = Fresh(texture, gray ? Kind::Gray : Kind::Picture, SDL_TEXTUREACCESS_STATIC);
     if (e.sdl && e.version != texture.version()) Upload(texture, e, gray);
     return e.sdl;
+}
+
+bool TextureCache::Opaque(const Texture& texture, bool gray) const {
+    const auto it = entries_.find(Key(texture, gray ? Kind::Gray : Kind::Picture));
+    return it != entries_.end() && it->second.opaque && it->second.version == texture.version();
 }
 
 SDL_Texture* TextureCache::Target(const Texture& texture) {

@@ -23,6 +23,8 @@ public:
 
     // The texture as SDL draws it; null (logged) when it cannot be made.
     SDL_Texture* Get(const Texture& texture, bool gray);
+    // Every texel of the texture as last uploaded is opaque, so it may be copied unblended.
+    bool Opaque(const Texture& texture, bool gray) const;
     // A render target of the texture's size for a camera to draw into.
     SDL_Texture* Target(const Texture& texture);
     // Frees entries unused for `keepFrames` frames; call once a frame.
@@ -36,6 +38,7 @@ private:
         uint64_t version = 0;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
+        bool opaque = false;
     };
     enum class Kind : uint64_t { Picture = 0, Gray = 1, Target = 2 };
     static uint64_t Key(const Texture& t, Kind kind);
