@@ -15,6 +15,7 @@
 #include "app/automation/ArrowPuzzlePlay.h"
 #include "app/automation/BeanShakePlay.h"
 #include "app/automation/DotTracer.h"
+#include "app/automation/FruitRhythmPlay.h"
 #include "app/automation/GameQueries.h"
 #include "app/automation/ShapeDoorsPlay.h"
 #include "app/automation/WindmillPlay.h"
@@ -85,6 +86,8 @@ constexpr double kChapterEEndingSeconds = 70;
 constexpr std::pair<int, const char*> kChapterEPictures[] = {{2, "epic1"}, {3, "epic2"}, {5, "epic4"}, {4, "epic3"}};
 // From the fourth drawing, chapter F's tour and close-ups run about 40 s into its fruit game.
 constexpr double kChapterFStorySeconds = 70;
+// Back from the fruit game, the narrator closes chapter F in under 10 s.
+constexpr double kChapterFEndingSeconds = 30;
 // Chapter F's frames by their keys in the scene, in the order of their hint targets.
 constexpr std::pair<int, const char*> kChapterFPictures[] = {{4, "fpic3"}, {3, "fpic2"}, {2, "fpic1"}, {5, "fpic4"}};
 
@@ -232,8 +235,12 @@ std::vector<PlayStep> NextChapterSteps(const Game::Chapter& row, const std::stri
     const int fromLast = &nextChapter == &Game::Chapter::All().front();
     return {
         {.title = fmt::format("watch chapter {}'s {} until the next chapter button", row.letter, watched),
+         // A returning player has the button from the start, under the curtain until it lifts.
          .until =
-             [](Game::GameApp& app) { return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut)); },
+             [](Game::GameApp& app) {
+                 return DoneWhen(ListedActive(app, kHud, Game::StoryuiCon::kNextStoryBut) &&
+                                 !GameQueries::IsFormVisible(app.framework(), "Loadui"));
+             },
          .check = [stored](Game::GameApp&) { return StoredOtherThan(stored); },
          .timeoutSeconds = seconds},
         {.title = "tap the next chapter button",
@@ -318,14 +325,9 @@ std::vector<PlayStep> ChapterESteps() {
         {'E', "storyestate", kChapterEPictures, 0, kChapterEStorySeconds, ChapterEGameSteps(), kChapterEEndingSeconds});
 }
 
-// Chapter F's pictures and its story, as far as the fruit game.
 std::vector<PlayStep> ChapterFSteps() {
-    const Game::Chapter& row = ChapterOf('F');
-    std::vector<PlayStep> steps =
-        ChapterEntrySteps(row, [](Game::GameApp&) { return StoredOtherThan({{"storyfstate", 0}}); });
-    for (PlayStep& step : DrawingsIntoGameSteps(row, kChapterFPictures, Game::Scene_F::kKeyOffset, kChapterFStorySeconds))
-        steps.push_back(std::move(step));
-    return steps;
+    return ChapterThroughSteps({'F', "storyfstate", kChapterFPictures, Game::Scene_F::kKeyOffset, kChapterFStorySeconds,
+                                ChapterFGameSteps(), kChapterFEndingSeconds});
 }
 
 }  // namespace
@@ -420,7 +422,8 @@ std::vector<PlayStep> ChapterAFromChapterFPlayScript() {
 
 std::vector<PlayStep> GamePlayScript() {
     std::vector<PlayStep> steps = OpeningSteps();
-    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps, ChapterESteps, ChapterFSteps})
+    for (auto chapter : {ChapterASteps, ChapterBSteps, ChapterCSteps, ChapterDSteps, ChapterESteps, ChapterFSteps,
+                         ChapterAFromChapterFPlayScript})
         for (PlayStep& step : chapter()) steps.push_back(std::move(step));
     return steps;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The self-playing player's way through the game, from a fresh install: the
-// logo, the privacy notice, the start screen, the curtain, and on into the
-// chapters as far as they exist.
+// logo, the privacy notice, the start screen, the curtain, every chapter in
+// turn, and from the last chapter's next button back into chapter A, through
+// its photo booth to its medal.
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
-// The self-playing player plays the game from a fresh install as far as the
-// game goes (chapters B to E: their drawings, stories, mini-games and
-// endings, then chapter F's drawings and story into its fruit game),
-// checking the stored story states on the way, and on a later launch passes
-// over the notice it already accepted.
+// The self-playing player plays the game from a fresh install through every
+// chapter (chapters B to F: their drawings, stories, mini-games and endings)
+// and from chapter F's next button back into chapter A, through its photo
+// booth to its medal, checking the stored story states on the way, and on a
+// later launch passes over the notice it already accepted.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,16 +35,18 @@ bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
 }
 
-TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToEAndChapterFsStory) {
+TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughEveryChapterAndBackIntoChapterA) {
     Launch();
     bool played = false;
     const std::string transcript = PlayScript(played);
     EXPECT_TRUE(played) << transcript;
     EXPECT_FALSE(Says(transcript, "not as expected")) << transcript;
     const Json state = Ok("state");
-    EXPECT_EQ(state["ChangeSceneId"], 15);
+    EXPECT_EQ(state["NowSceneId"], 4);
     EXPECT_EQ(state["settings"]["agree_PrivacyPolicy"], 1);
-    for (const char* key : {"storyastate", "storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
+    EXPECT_EQ(state["settings"]["storyastate"], 3) << "the photo booth was left through the home button";
+    EXPECT_EQ(state["settings"]["storyFtoAstate"], 0);
+    for (const char* key : {"storybstate", "storycstate", "storydstate", "storyestate", "storyfstate"})
         EXPECT_EQ(state["settings"][key], 0) << key;
     for (const char* line : {"+ Logoui (default)", "Sounds 1181", "tap Startui#16", "scene      1 -> 4",
                              "+ Loadui (loading)", "AdjustEvent EntersceneA_Event", "PlotSounds 1013",
@@ -57,7 +59,9 @@ TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughChaptersAToEAndChapterFsStor
                              "scene      11 -> 10", "PlotSounds 1092", "PlotSounds 1161", "scene      10 -> 12",
                              "tap scene#3", "PlotSounds 1104", "PlotSounds 1121", "scene      12 -> 13",
                              "scene      13 -> 12", "PlotSounds 1137", "PlotSounds 1162", "scene      12 -> 14",
-                             "trace fpic3 by its dots", "PlotSounds 1145", "PlotSounds 1149"})
+                             "trace fpic3 by its dots", "PlotSounds 1145", "PlotSounds 1149", "scene      14 -> 15",
+                             "scene      15 -> 14", "PlotSounds 1163", "scene      14 -> 4",
+                             "AdjustEvent BacksceneA_Event", "scene      4 -> 5", "scene      5 -> 4", "PlotSounds 1171"})
         EXPECT_TRUE(Says(transcript, line)) << line << " missing in\n" << transcript;
 }
 
