@@ -291,16 +291,17 @@ Json GameDriver::Drag(const Words& words) {
     const int moves = std::max(1, int(std::ceil(seconds / kNominalFrameSeconds - kTimeEpsilon)));
     input->PointerDown(kFinger, path.front());
     StepFrame();
-    engine::GameObject* hit = PressedObject();
+    // Named now: a drag may end the scene it started in (a swipe that brings the curtain).
+    const Json hit = NameOrNull(PressedObject());
     for (int i = 1; i <= moves; ++i) {
         input->PointerMove(kFinger, path.At(float(i) / float(moves)));
         StepFrame();
     }
-    engine::GameObject* over = ObjectUnderFinger();
+    const Json over = NameOrNull(ObjectUnderFinger());
     input->PointerUp(kFinger, path.back());
     StepFrame();
-    return Ok({{"from", Point(path.front())}, {"to", Point(path.back())}, {"hit", NameOrNull(hit)},
-               {"end", NameOrNull(over)}, {"time", now()}});
+    return Ok({{"from", Point(path.front())}, {"to", Point(path.back())}, {"hit", hit}, {"end", over},
+               {"time", now()}});
 }
 
 Json GameDriver::Key(const Words& words) {
