@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Chapters.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/SkeletonFun.h"
 
@@ -145,7 +146,7 @@ engine::Sequence Scene_Main::IE_Bed(int nextState) {
 }
 
 void Scene_Main::OnSwipe(Swipe swipe) {
-    if (swipe == Swipe::kLeft) OpenCurtain("Main_C");
+    if (swipe == Swipe::kLeft) SwipeToRoom("Main_C", SceneIds::kHomeRoom2);
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/core/GameEntry.h"
 #include "game/story/EventTriggerListener.h"
 #include "game/story/SkeletonFun.h"
 #include "game/ui/UIController.h"
@@ -37,6 +38,11 @@ void Scene_MainRoom::OpenCurtain(const std::string& text) {
         ui->openui("Loadui", "loading", text);
     else
         engine::Log::Warning("Home room: there is no UI controller for the curtain '{}'", text);
+}
+
+void Scene_MainRoom::SwipeToRoom(const std::string& text, int sceneId) {
+    OpenCurtain(text);
+    GameEntry::set_ChangeSceneId(sceneId);
 }
 
 void Scene_MainRoom::ShowRoom() {

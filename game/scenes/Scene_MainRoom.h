@@ -37,8 +37,12 @@ public:
 
     // Which way the finger went between its press and now; logs a swipe.
     static Swipe SwipeOf(const engine::PointerEventData& data);
-    // The curtain with the text it keeps; it changes no scene.
+    // The curtain with the text it keeps.
     static void OpenCurtain(const std::string& text);
+    // A swipe's curtain, with the other room behind it: without a room to
+    // come, the curtain would stay over this one until the stuck-scene guard
+    // took the child to the start screen.
+    static void SwipeToRoom(const std::string& text, int sceneId);
 
     void ani_click(engine::GameObject* go, engine::PointerEventData& eventData);
     void baozi_click();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Chapters.h"
 
 namespace Game {
 
@@ -164,7 +165,7 @@ engine::Sequence Scene_Main_C::click_yifu(int key) {
 }
 
 void Scene_Main_C::OnSwipe(Swipe swipe) {
-    if (swipe == Swipe::kRight) OpenCurtain("Main");
+    if (swipe == Swipe::kRight) SwipeToRoom("Main", SceneIds::kHomeRoom);
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 // The two home rooms through the whole game at frames of the test's length:
 // each is reached through the protocol's scene request, lifts the curtain with
 // the main menu lying over it, answers a tap, and a swipe on its background
-// brings the curtain with the other room's name. The debug window over a
+// brings the curtain with the other room's name and that room behind it. The debug window over a
 // chapter jumps to them too.
 #include <gtest/gtest.h>
 
@@ -33,10 +33,16 @@ protected:
         ReachStartButton();
     }
 
-    // Asks for the room and waits for it to show under the main menu, the curtain gone.
+    // Asks for the room and waits for it to show.
     template <class Room>
     Room& EnterRoom(int sceneId, const std::string& entity) {
         EXPECT_EQ(Ok("scene " + std::to_string(sceneId))["scene"], sceneId);
+        return RoomShown<Room>(sceneId, entity);
+    }
+
+    // Waits for the room to show under the main menu, the curtain gone.
+    template <class Room>
+    Room& RoomShown(int sceneId, const std::string& entity) {
         WaitForState(
             [&](const Json& s) {
                 return s["NowSceneId"] == sceneId && s["entity"] == entity && s["forms"]["loading"].empty() &&
@@ -83,10 +89,11 @@ TEST_P(HomeRoomsScenario, BothRoomsAreReachedAnswerATapAndSwipeTowardsEachOther)
     WaitForState([&first](const Json&) { return first.Record(Game::Scene_Main::kMonster)->state == 2; }, 5);
     SwipeToCurtain(first, -300, "向左滑动");
 
-    Game::Scene_Main_C& bedroom = EnterRoom<Game::Scene_Main_C>(Game::SceneIds::kHomeRoom2, "scenemain_c");
+    Game::Scene_Main_C& bedroom = RoomShown<Game::Scene_Main_C>(Game::SceneIds::kHomeRoom2, "scenemain_c");
     Ok("tap scene#" + std::to_string(Game::Scene_Main_C::kWardrobe));
     WaitForState([&bedroom](const Json&) { return bedroom.Record(Game::Scene_Main_C::kWardrobe)->state == 2; }, 5);
     SwipeToCurtain(bedroom, 300, "向右滑动");
+    RoomShown<Game::Scene_Main>(Game::SceneIds::kHomeRoom, "scenemain");
 }
 
 class SceneRequest : public ScenarioFixture {};
