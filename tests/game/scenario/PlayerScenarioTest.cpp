@@ -2,9 +2,11 @@
 // chapter (chapters B to F: their drawings, stories, mini-games and endings)
 // and from chapter F's next button back into chapter A, through its photo
 // booth to its medal, checking the stored story states on the way, and on a
-// later launch passes over the notice it already accepted.
+// later launch passes over the notice it already accepted on its way into
+// chapter B.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,6 +35,17 @@ protected:
 
 bool Says(const std::string& transcript, const std::string& text) {
     return transcript.find(text) != std::string::npos;
+}
+
+// The game's script as far as chapter B's scene: the opening and chapter A,
+// where a returning player's way differs from a new one's.
+std::vector<automation::PlayStep> AsFarAsChapterB() {
+    std::vector<automation::PlayStep> steps = automation::GamePlayScript();
+    auto seen = std::find_if(steps.begin(), steps.end(),
+                             [](const automation::PlayStep& s) { return s.title == "see chapter B's scene"; });
+    EXPECT_NE(seen, steps.end()) << "the script sees chapter B's scene";
+    if (seen != steps.end()) steps.erase(seen + 1, steps.end());
+    return steps;
 }
 
 TEST_F(PlayerScenario, PlaysFromAFreshInstallThroughEveryChapterAndBackIntoChapterA) {
@@ -82,7 +95,7 @@ TEST_F(PlayerScenario, PassesOverTheNoticeOnALaterLaunch) {
     bool played = false;
     PlayScript(played);
     Launch();
-    const std::string transcript = PlayScript(played);
+    const std::string transcript = PlayScript(played, AsFarAsChapterB());
     EXPECT_TRUE(played) << transcript;
     EXPECT_FALSE(Says(transcript, "tap Startui#16")) << transcript;
     EXPECT_TRUE(Says(transcript, "(not needed)")) << transcript;
