@@ -22,8 +22,9 @@ public:
     virtual bool headless() const = 0;
 };
 
-// The SDL_mixer backend, or the headless one when asked or when no sound
-// device can be opened (a warning says so).
+// The headless backend when asked; otherwise the SDL_mixer backend, opened
+// while the game starts, with the headless one standing in until it is open
+// and for good when no sound device can be (a warning says so).
 std::unique_ptr<AudioBackend> MakeAudioBackend(bool headless);
 
 }  // namespace engine

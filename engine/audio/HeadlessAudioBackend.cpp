@@ -19,7 +19,7 @@ bool HeadlessAudioBackend::Start(int serial, const std::string& path, bool loop,
         error = "the clip was not loaded";
         return false;
     }
-    voices_[serial] = Voice{Time::unscaledTime(), clip->second, loop, volume};
+    voices_[serial] = Voice{path, Time::unscaledTime(), clip->second, loop, volume};
     return true;
 }
 
@@ -30,15 +30,29 @@ void HeadlessAudioBackend::SetVolume(int serial, float volume) {
 bool HeadlessAudioBackend::IsSounding(int serial) {
     const auto it = voices_.find(serial);
     if (it == voices_.end()) return false;
-    const Voice& v = it->second;
-    if (v.loop || Time::unscaledTime() - v.start < v.length) return true;
+    if (!Ended(it->second)) return true;
     voices_.erase(it);
     return false;
 }
 
+bool HeadlessAudioBackend::Ended(const Voice& v) { return !v.loop && Time::unscaledTime() - v.start >= v.length; }
+
 float HeadlessAudioBackend::VolumeOf(int serial) const {
     const auto it = voices_.find(serial);
     return it == voices_.end() ? 0.0f : it->second.volume;
+}
+
+std::vector<std::string> HeadlessAudioBackend::LoadedClips() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, seconds] : clipSeconds_) paths.push_back(path);
+    return paths;
+}
+
+std::vector<HeadlessAudioBackend::SoundingVoice> HeadlessAudioBackend::SoundingVoices() const {
+    std::vector<SoundingVoice> sounding;
+    for (const auto& [serial, v] : voices_)
+        if (!Ended(v)) sounding.push_back({serial, v.path, v.loop, v.volume});
+    return sounding;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // still playing" and "stop it" behave as on a device.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -21,13 +22,26 @@ public:
     // The volume a voice would sound at now (0 when it is not sounding).
     float VolumeOf(int serial) const;
 
+    // What a backend taking over from this one needs to carry on: the clips
+    // loaded and the voices sounding now, at their current volume.
+    struct SoundingVoice {
+        int serial = 0;
+        std::string path;
+        bool loop = false;
+        float volume = 1;
+    };
+    std::vector<std::string> LoadedClips() const;
+    std::vector<SoundingVoice> SoundingVoices() const;
+
 private:
     struct Voice {
+        std::string path;
         double start = 0;
         double length = 0;
         bool loop = false;
         float volume = 1;
     };
+    static bool Ended(const Voice& v);
 
     std::map<std::string, double> clipSeconds_;
     std::map<int, Voice> voices_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SdlAudioLock.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,7 @@ int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+    const auto hold = LockSdlAudio();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -35,6 +38,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    const auto hold = LockSdlAudio();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

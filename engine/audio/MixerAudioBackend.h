@@ -18,6 +18,7 @@ namespace engine {
 class MixerAudioBackend : public AudioBackend {
 public:
     // Null, with the reason in `error`, when no sound device can be opened.
+    // It may run on a thread of its own: the game goes on while drivers are probed.
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;

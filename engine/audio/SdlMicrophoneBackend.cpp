@@ -1,22 +1,28 @@
 #include "engine/audio/SdlMicrophoneBackend.h"
 
+#include "engine/audio/SdlAudioLock.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-SdlMicrophoneBackend::SdlMicrophoneBackend() {
-    ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!ready_) Log::Warning("Microphone: SDL audio is not available ({})", SDL_GetError());
-}
-
 SdlMicrophoneBackend::~SdlMicrophoneBackend() {
     Close();
-    if (ready_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!ready_.value_or(false)) return;
+    const auto hold = LockSdlAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMicrophoneBackend::Ready() const {
+    if (ready_) return *ready_;
+    const auto hold = LockSdlAudio();
+    ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!*ready_) Log::Warning("Microphone: SDL audio is not available ({})", SDL_GetError());
+    return *ready_;
 }
 
 std::vector<std::string> SdlMicrophoneBackend::Devices() const {
     std::vector<std::string> names;
-    if (!ready_) return names;
+    if (!Ready()) return names;
     const int count = SDL_GetNumAudioDevices(1);
     for (int i = 0; i < count; ++i)
         if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
@@ -25,7 +31,7 @@ std::vector<std::string> SdlMicrophoneBackend::Devices() const {
 
 bool SdlMicrophoneBackend::Open(const std::string& device, int frequency, std::string& error) {
     Close();
-    if (!ready_) {
+    if (!Ready()) {
         error = "SDL audio is not available";
         return false;
     }
@@ -36,6 +42,7 @@ bool SdlMicrophoneBackend::Open(const std::string& device, int frequency, std::s
     want.samples = 512;
     // No changes allowed: SDL converts the device's own format to mono floats at our rate.
     SDL_AudioSpec have{};
+    const auto hold = LockSdlAudio();
     device_ = SDL_OpenAudioDevice(device.c_str(), 1, &want, &have, 0);
     if (device_ == 0) {
         error = SDL_GetError();
@@ -47,6 +54,7 @@ bool SdlMicrophoneBackend::Open(const std::string& device, int frequency, std::s
 
 void SdlMicrophoneBackend::Close() {
     if (device_ == 0) return;
+    const auto hold = LockSdlAudio();
     SDL_CloseAudioDevice(device_);
     device_ = 0;
 }

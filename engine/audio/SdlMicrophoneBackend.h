@@ -1,7 +1,12 @@
 #pragma once
 // Audio capture through SDL: the device's samples queue up in SDL and are
 // taken on the main thread once a frame, so no lock guards the recording.
+// SDL audio is started on the first look at the devices rather than when the
+// game starts: probing the drivers takes a long moment, and most of the game
+// never listens.
 #include <SDL.h>
+
+#include <optional>
 
 #include "engine/audio/MicrophoneBackend.h"
 
@@ -9,7 +14,7 @@ namespace engine {
 
 class SdlMicrophoneBackend : public MicrophoneBackend {
 public:
-    SdlMicrophoneBackend();
+    SdlMicrophoneBackend() = default;
     ~SdlMicrophoneBackend() override;
     SdlMicrophoneBackend(const SdlMicrophoneBackend&) = delete;
     SdlMicrophoneBackend& operator=(const SdlMicrophoneBackend&) = delete;
@@ -20,7 +25,10 @@ public:
     void Read(std::vector<float>& out) override;
 
 private:
-    bool ready_ = false;
+    // Starts SDL audio on the first call; whether it is up.
+    bool Ready() const;
+
+    mutable std::optional<bool> ready_;  // empty until the first use tried
     SDL_AudioDeviceID device_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/engine/audio/LoggedWarning.h"
 #include "tests/engine/audio/TestClips.h"
 
 using namespace engine;
@@ -35,12 +36,6 @@ protected:
     AudioSystem* audio_ = nullptr;
     std::string shortClip_, longClip_;
 };
-
-bool LoggedWarningContaining(const std::string& text) {
-    for (const auto& line : Log::Recent())
-        if (line.level == LogLevel::Warning && line.text.find(text) != std::string::npos) return true;
-    return false;
-}
 
 }  // namespace
 
