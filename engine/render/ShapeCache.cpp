@@ -21,18 +21,24 @@ CameraView::Affine Compose(const CameraView::Affine& p, const Matrix4x4& m) {
 
 // The rectangle of texels that holds everything drawn, when every texel in it
 // is opaque (a background); empty otherwise.
-SDL_Rect OpaqueBox(const std::vector<uint8_t>& rgba, int w, int h) {
+SDL_Rect OpaqueBox(const std::vector<uint8_t>& pixels, int w, int h) {
     int left = w, top = h, right = -1, bottom = -1;
     size_t drawn = 0;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = pixels.data() + size_t(y) * size_t(w) * 4;
+        int first = -1, last = -1;
         for (int x = 0; x < w; ++x) {
-            const uint8_t alpha = rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3];
+            const uint8_t alpha = row[size_t(x) * 4 + 3];
             if (alpha == 0) continue;
             if (alpha != 255) return {};
+            if (first < 0) first = x;
+            last = x;
             ++drawn;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
         }
+        if (first < 0) continue;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
     if (drawn == 0 || drawn != size_t(right - left + 1) * size_t(bottom - top + 1)) return {};
     return {left, top, right - left + 1, bottom - top + 1};
 }
@@ -170,22 +176,22 @@ ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, c
 }
 
 void ShapeCache::Fill(const MeshPiece& piece, const Raster& r) {
-    pixels_.assign(size_t(r.width) * size_t(r.height) * 4, 0);
-    const CameraView::Affine place{r.scaleX, 0, r.origin.x - float(r.left), 0, r.scaleY, r.origin.y - float(r.top)};
-    if (r.opacity >= 1) {
-        RasterizeMesh(*piece.mesh, place, r.width, r.height, pixels_, wholePixelCorners_);
-    } else {
-        MeshData faded = *piece.mesh;
-        for (Vertex& v : faded.vertices) v.color.a *= r.opacity;
-        RasterizeMesh(faded, place, r.width, r.height, pixels_, wholePixelCorners_);
+    // The buffer keeps its size between fills, so a fill clears only what it uses, and only once.
+    const size_t bytes = size_t(r.width) * size_t(r.height) * 4;
+    const bool zeroed = pixels_.size() < bytes;
+    if (zeroed) {
+        pixels_.clear();
+        pixels_.resize(bytes);
     }
+    const CameraView::Affine place{r.scaleX, 0, r.origin.x - float(r.left), 0, r.scaleY, r.origin.y - float(r.top)};
+    // Windows keep their pixels as ARGB; a texture in the same order is copied without reordering.
+    RasterizeMesh(*piece.mesh, place, r.width, r.height, pixels_,
+                  {.wholePixelCorners = wholePixelCorners_, .opacity = r.opacity, .blueFirst = true, .clear = !zeroed});
 }
 
 ShapeCache::Raster* ShapeCache::Upload(Picture& picture, Raster r) {
     const int w = r.width, h = r.height;
     r.opaque = OpaqueBox(pixels_, w, h);
-    // Windows keep their pixels as ARGB; a texture in the same order is copied without reordering.
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::swap(pixels_[i], pixels_[i + 2]);
     r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!r.texture) {
         Log::Error("Cannot keep a {}x{} picture as a texture: {}", w, h, SDL_GetError());
