@@ -20,6 +20,8 @@ bool IsQuad(const MeshData& m) {
     return m.vertices.size() == 4 && std::equal(m.indices.begin(), m.indices.end(), kQuadIndices, kQuadIndices + 6);
 }
 
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 // Its sides run along the pixel rows and columns.
 bool Upright(const std::array<SDL_Vertex, 4>& v) {
     auto x = [&](int i) { return v[size_t(i)].position.x; };
@@ -55,6 +57,31 @@ void InsetTexture(SDL_Texture* texture, SDL_Vertex* vertices, size_t count) {
     }
 }
 }  // namespace
+
+bool GeometryBatch::AsFlatQuad(const MeshData& mesh, MeshData& quad) {
+    if (mesh.vertices.empty() || mesh.indices.size() % 3 != 0) return false;
+    const Color color = mesh.vertices[0].color;
+    for (const Vertex& v : mesh.vertices)
+        if (!SameColor(v.color, color)) return false;
+    const Rect box = mesh.Bounds();
+    double area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        const int count = int(mesh.vertices.size());
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) return false;
+        const Vector2 p = mesh.vertices[size_t(a)].position, q = mesh.vertices[size_t(b)].position,
+                      r = mesh.vertices[size_t(c)].position;
+        area += std::fabs(double(q.x - p.x) * double(r.y - p.y) - double(q.y - p.y) * double(r.x - p.x)) / 2;
+    }
+    const double boxArea = double(box.width) * double(box.height);
+    if (boxArea <= 0 || std::fabs(area - boxArea) > 1e-4 * boxArea) return false;
+    quad.Clear();
+    for (Vector2 corner : {Vector2{box.xMin(), box.yMin()}, Vector2{box.xMax(), box.yMin()},
+                           Vector2{box.xMax(), box.yMax()}, Vector2{box.xMin(), box.yMax()}})
+        quad.vertices.push_back({corner, color, {}});
+    quad.indices.assign(kQuadIndices, kQuadIndices + 6);
+    return true;
+}
 
 bool GeometryBatch::Seen(const SDL_Vertex* vertices, size_t count) const {
     float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;

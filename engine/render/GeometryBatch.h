@@ -22,6 +22,11 @@ class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    // Triangles of one colour that tile their bounding box exactly (a rectangle
+    // shape, a tint over the screen): `quad` gets that box as one quad, which is
+    // drawn upright as a single filled rectangle.
+    static bool AsFlatQuad(const MeshData& mesh, MeshData& quad);
+
     // Where drawing lands this view, in target pixels (SDL's rows); nothing outside it is sent.
     void SetView(const SDL_Rect& view) { view_ = view; }
     // `toPixels` takes world points to target pixels; `texture` may be null.

@@ -324,24 +324,32 @@ bool RenderSystem::DrawsAsPictures(const Material& material) const {
 }
 
 void RenderSystem::DrawPieces(const Material& material, Color tint, const CameraView::Affine& toPixels) {
+    ShapeCache::Drawn drawn;
     for (const MeshPiece& piece : pieces_) {
         const Color color = piece.tint * material.color * tint;
         if (color.a <= 0.001f) continue;
-        ShapeCache::Drawn drawn;
+        // A flat rectangle (a tint over the screen) is filled straight, never kept or blended as a texture.
+        if (GeometryBatch::AsFlatQuad(*piece.mesh, quad_)) {
+            DrawTriangles(quad_, piece.transform, color, toPixels);
+            continue;
+        }
         switch (shapes_->Get(piece, color.a, toPixels, view_, drawn)) {
             case ShapeCache::Outcome::Drawn:
-                batch_->AddTexture(drawn.texture, drawn.part, drawn.corners,
-                                   {color.r, color.g, color.b, color.a / drawn.opacity}, drawn.opaque);
+                for (const ShapeCache::Part& part : drawn.parts)
+                    batch_->AddTexture(drawn.texture, part.uv, part.corners,
+                                       {color.r, color.g, color.b, color.a / drawn.opacity}, part.opaque);
                 break;
             case ShapeCache::Outcome::Unseen: break;
-            case ShapeCache::Outcome::TooLarge: {
-                MeshData mesh = *piece.mesh;
-                mesh.Transform(piece.transform, color);
-                batch_->Add(mesh, nullptr, toPixels);
-                break;
-            }
+            case ShapeCache::Outcome::TooLarge: DrawTriangles(*piece.mesh, piece.transform, color, toPixels); break;
         }
     }
+}
+
+void RenderSystem::DrawTriangles(const MeshData& local, const Matrix4x4& toWorld, Color color,
+                                 const CameraView::Affine& toPixels) {
+    MeshData mesh = local;
+    mesh.Transform(toWorld, color);
+    batch_->Add(mesh, nullptr, toPixels);
 }
 
 std::shared_ptr<Texture> RenderSystem::CaptureScreen() {

@@ -93,6 +93,7 @@ private:
     bool DrawsAsPictures(const Material& material) const;
     // Draws pieces_ as kept pictures, tinted by the material and by `tint`.
     void DrawPieces(const Material& material, Color tint, const CameraView::Affine& toPixels);
+    void DrawTriangles(const MeshData& local, const Matrix4x4& toWorld, Color color, const CameraView::Affine& toPixels);
     void MeasureOutput();
     void ScreenScale(float& sx, float& sy) const;
     // Where screen cameras draw: the window or picture itself, or the larger frame.
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<GeometryBatch> batch_;
     std::unique_ptr<ShapeCache> shapes_;
     std::vector<MeshPiece> pieces_;
+    MeshData quad_;  // a flat rectangle piece as one quad
     SDL_Rect view_{};  // where the view being drawn lands, in target pixels
     int supersample_ = 1;
     SDL_Texture* frame_ = nullptr;  // supersampled screen

@@ -1,7 +1,9 @@
 #include "engine/render/ShapeCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRasterizer.h"
@@ -19,6 +21,21 @@ CameraView::Affine Compose(const CameraView::Affine& p, const Matrix4x4& m) {
             p.d * m00 + p.e * m10, p.d * m01 + p.e * m11, p.d * m03 + p.e * m13 + p.f};
 }
 
+// The alpha bytes of two texels side by side, read at once.
+constexpr uint64_t kPairAlphas = std::endian::native == std::endian::little ? 0xFF000000FF000000u : 0x000000FF000000FFu;
+uint64_t PairAlphas(const uint8_t* row, int x) {
+    uint64_t pair;
+    std::memcpy(&pair, row + size_t(x) * 4, 8);
+    return pair & kPairAlphas;
+}
+
+bool AllOpaque(const uint8_t* row, int from, int to) {
+    int x = from;
+    for (; x + 2 <= to; x += 2)
+        if (PairAlphas(row, x) != kPairAlphas) return false;
+    return x == to || row[size_t(x) * 4 + 3] == 255;
+}
+
 // The rectangle of texels that holds everything drawn, when every texel in it
 // is opaque (a background); empty otherwise.
 SDL_Rect OpaqueBox(const std::vector<uint8_t>& pixels, int w, int h) {
@@ -26,17 +43,17 @@ SDL_Rect OpaqueBox(const std::vector<uint8_t>& pixels, int w, int h) {
     size_t drawn = 0;
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = pixels.data() + size_t(y) * size_t(w) * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t alpha = row[size_t(x) * 4 + 3];
-            if (alpha == 0) continue;
-            if (alpha != 255) return {};
-            if (first < 0) first = x;
-            last = x;
-            ++drawn;
-        }
-        if (first < 0) continue;
-        left = std::min(left, first), right = std::max(right, last);
+        auto alpha = [&](int x) { return row[size_t(x) * 4 + 3]; };
+        int first = 0, end = w;
+        while (first + 2 <= w && PairAlphas(row, first) == 0) first += 2;
+        while (first < w && alpha(first) == 0) ++first;
+        if (first == w) continue;
+        while (end - 2 > first && PairAlphas(row, end - 2) == 0) end -= 2;
+        while (alpha(end - 1) == 0) --end;
+        // A see-through texel between the row's first and last drawn ones leaves no opaque box.
+        if (!AllOpaque(row, first, end)) return {};
+        drawn += size_t(end - first);
+        left = std::min(left, first), right = std::max(right, end - 1);
         top = std::min(top, y), bottom = y;
     }
     if (drawn == 0 || drawn != size_t(right - left + 1) * size_t(bottom - top + 1)) return {};
@@ -44,6 +61,7 @@ SDL_Rect OpaqueBox(const std::vector<uint8_t>& pixels, int w, int h) {
 }
 
 // Close enough that the texture is copied pixel for pixel.
+constexpr float kSameShare = 1e-4f;
 bool Same(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
 bool WithinStep(float kept, float wanted) {
     return kept * wanted > 0 && std::fabs(wanted / kept - 1) <= ShapeCache::kScaleStep;
@@ -78,9 +96,22 @@ SDL_Rect Shown(float scaleX, float scaleY, Vector2 origin, int w, int h, const C
 bool ShapeCache::Covers(const Raster& r, const Wanted& wanted) {
     if (!r.windowed) return true;
     const SDL_Rect shown =
-        Shown(r.scaleX, r.scaleY, r.origin, r.wholeWidth, r.wholeHeight, wanted.toPixels, wanted.view);
+        Shown(r.linear.a, r.linear.e, r.origin, r.wholeWidth, r.wholeHeight, wanted.toPixels, wanted.view);
     return shown.x >= r.left && shown.y >= r.top && shown.x + shown.w <= r.left + r.width &&
            shown.y + shown.h <= r.top + r.height;
+}
+
+float ShapeCache::Linear::norm() const { return std::max(std::hypot(a, d), std::hypot(b, e)); }
+
+Vector2 ShapeCache::Linear::Inverse(Vector2 p) const {
+    const float det = a * e - b * d;
+    return {(e * p.x - b * p.y) / det, (a * p.y - d * p.x) / det};
+}
+
+bool ShapeCache::Linear::Near(const Linear& o, float share) const {
+    const float limit = share * norm();
+    return std::fabs(a - o.a) <= limit && std::fabs(b - o.b) <= limit && std::fabs(d - o.d) <= limit &&
+           std::fabs(e - o.e) <= limit;
 }
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -107,10 +138,10 @@ ShapeCache::Picture& ShapeCache::PictureOf(const MeshPiece& piece) {
 }
 
 bool ShapeCache::Resting(Picture& p, const Wanted& wanted) {
-    const bool same = Same(p.scaleX, wanted.scaleX) && Same(p.scaleY, wanted.scaleY) &&
-                      Same(p.opacity, wanted.opacity) && SamePhase(p.phase, wanted.phase);
+    const bool same = p.linear.Near(wanted.linear, kSameShare) && Same(p.opacity, wanted.opacity) &&
+                      SamePhase(p.phase, wanted.phase);
     if (!same) {
-        p.scaleX = wanted.scaleX, p.scaleY = wanted.scaleY, p.opacity = wanted.opacity, p.phase = wanted.phase;
+        p.linear = wanted.linear, p.opacity = wanted.opacity, p.phase = wanted.phase;
         p.restingSince = frame_;
     }
     return frame_ - p.restingSince >= kRestFrames;
@@ -121,13 +152,16 @@ ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
     Raster* near = nullptr;
     Raster* shifted = nullptr;  // the same but for where it falls between pixels
     for (Raster& r : picture.rasters) {
-        if (r.turned != wanted.turned || !Covers(r, wanted)) continue;
-        const bool sameSize = Same(r.scaleX, wanted.scaleX) && Same(r.scaleY, wanted.scaleY);
+        if (r.linear.turned() != wanted.linear.turned() || !Covers(r, wanted)) continue;
+        const bool sameSize = r.linear.Near(wanted.linear, kSameShare);
         if (sameSize && Same(r.opacity, wanted.opacity)) {
             if (SamePhase(r.phase, wanted.phase)) return &r;
             shifted = &r;
         }
-        const bool nearSize = sameSize || (WithinStep(r.scaleX, wanted.scaleX) && WithinStep(r.scaleY, wanted.scaleY));
+        const bool nearSize =
+            sameSize || (r.linear.turned() ? r.linear.Near(wanted.linear, kTurnStep)
+                                           : WithinStep(r.linear.a, wanted.linear.a) &&
+                                                 WithinStep(r.linear.e, wanted.linear.e));
         if (nearSize && WithinStep(r.opacity, wanted.opacity) && (!near || r.made > near->made)) near = &r;
     }
     // A scale or fade on the move keeps the near texture; one at rest gets its
@@ -138,10 +172,14 @@ ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
 }
 
 ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted) {
-    const float scaleX = wanted.scaleX, scaleY = wanted.scaleY;
+    const Linear& linear = wanted.linear;
     const Rect b = picture.bounds;
-    const float x0 = std::min(b.xMin() * scaleX, b.xMax() * scaleX), x1 = std::max(b.xMin() * scaleX, b.xMax() * scaleX);
-    const float y0 = std::min(b.yMin() * scaleY, b.yMax() * scaleY), y1 = std::max(b.yMin() * scaleY, b.yMax() * scaleY);
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (Vector2 corner : {Vector2{b.xMin(), b.yMin()}, Vector2{b.xMax(), b.yMin()}, Vector2{b.xMax(), b.yMax()},
+                           Vector2{b.xMin(), b.yMax()}}) {
+        const Vector2 p = linear.Apply(corner);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
     // The texture's corner falls on a whole pixel of the target.
     const Vector2 origin{kPad - x0 + Fraction(wanted.phase.x - (kPad - x0)),
                          kPad - y0 + Fraction(wanted.phase.y - (kPad - y0))};
@@ -149,8 +187,8 @@ ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, c
     SDL_Rect window{0, 0, w, h};
     const double viewPixels = double(wanted.view.w) * double(wanted.view.h);
     if (w > kMaxSide || h > kMaxSide || double(w) * double(h) > kWindowedViews * viewPixels) {
-        if (wanted.turned) return nullptr;
-        const SDL_Rect shown = Shown(scaleX, scaleY, origin, w, h, wanted.toPixels, wanted.view);
+        if (linear.turned()) return nullptr;
+        const SDL_Rect shown = Shown(linear.a, linear.e, origin, w, h, wanted.toPixels, wanted.view);
         const int left = std::max(0, shown.x - kWindowMargin), top = std::max(0, shown.y - kWindowMargin);
         window = {left, top, std::min(w, shown.x + shown.w + kWindowMargin) - left,
                   std::min(h, shown.y + shown.h + kWindowMargin) - top};
@@ -162,15 +200,14 @@ ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, c
     r.wholeHeight = h;
     r.left = window.x;
     r.top = window.y;
-    r.scaleX = scaleX;
-    r.scaleY = scaleY;
-    r.turned = wanted.turned;
+    r.linear = linear;
     r.opacity = wanted.opacity;
     r.origin = origin;
     r.phase = wanted.phase;
     r.width = window.w;
     r.height = window.h;
     r.made = r.lastUsed = frame_;
+    MakeRoom(picture);
     Fill(piece, r);
     return Upload(picture, r);
 }
@@ -183,7 +220,8 @@ void ShapeCache::Fill(const MeshPiece& piece, const Raster& r) {
         pixels_.clear();
         pixels_.resize(bytes);
     }
-    const CameraView::Affine place{r.scaleX, 0, r.origin.x - float(r.left), 0, r.scaleY, r.origin.y - float(r.top)};
+    const CameraView::Affine place{r.linear.a, r.linear.b, r.origin.x - float(r.left),
+                                   r.linear.d, r.linear.e, r.origin.y - float(r.top)};
     // Windows keep their pixels as ARGB; a texture in the same order is copied without reordering.
     RasterizeMesh(*piece.mesh, place, r.width, r.height, pixels_,
                   {.wholePixelCorners = wholePixelCorners_, .opacity = r.opacity, .blueFirst = true, .clear = !zeroed});
@@ -191,7 +229,9 @@ void ShapeCache::Fill(const MeshPiece& piece, const Raster& r) {
 
 ShapeCache::Raster* ShapeCache::Upload(Picture& picture, Raster r) {
     const int w = r.width, h = r.height;
-    r.opaque = OpaqueBox(pixels_, w, h);
+    // An opaque picture is copied as its opaque part alone, unblended.
+    const SDL_Rect opaque = OpaqueBox(pixels_, w, h);
+    r.parts = opaque.w > 0 ? std::vector<CoveragePart>{{opaque, true}} : SplitByCoverage(pixels_.data(), w, h, kTile);
     r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!r.texture) {
         Log::Error("Cannot keep a {}x{} picture as a texture: {}", w, h, SDL_GetError());
@@ -224,31 +264,54 @@ ShapeCache::Outcome ShapeCache::Get(const MeshPiece& piece, float opacity, const
     if (right < float(view.x) || left > float(view.x + view.w) || bottom < float(view.y) ||
         top > float(view.y + view.h))
         return Outcome::Unseen;
-    // Unturned, the texture takes the transform's own scales and is copied
-    // straight; turned, it is filled upright and drawn turned.
+    // The texture is filled through the transform's own scales and turn, and copied straight.
     const float along = std::fabs(a.a) + std::fabs(a.e);
     const bool turned = std::fabs(a.b) > 1e-4f * along || std::fabs(a.d) > 1e-4f * along;
-    const float scaleX = turned ? std::hypot(a.a, a.d) : a.a;
-    const float scaleY = turned ? -std::hypot(a.b, a.e) : a.e;
-    if (std::fabs(scaleX) < 1e-6f || std::fabs(scaleY) < 1e-6f) return Outcome::Unseen;
-    const Vector2 phase = turned ? Vector2{} : Vector2{Fraction(a.c), Fraction(a.f)};
-    const Wanted wanted{scaleX, scaleY, turned, std::clamp(opacity, 0.0f, 1.0f), phase, a, view};
+    const Linear linear{a.a, turned ? a.b : 0, turned ? a.d : 0, a.e};
+    if (std::fabs(linear.a * linear.e - linear.b * linear.d) < 1e-9f) return Outcome::Unseen;
+    const Wanted wanted{linear, std::clamp(opacity, 0.0f, 1.0f), {Fraction(a.c), Fraction(a.f)}, a, view};
     Raster* r = Find(picture, wanted);
     if (!r) r = Make(piece, picture, wanted);
     if (!r) return Outcome::TooLarge;
     r->lastUsed = frame_;
     out.opacity = r->opacity;
-    // An opaque picture is drawn as its opaque part alone, so that it can be copied unblended.
-    const SDL_Rect part = r->opaque.w > 0 ? r->opaque : SDL_Rect{0, 0, r->width, r->height};
-    out.opaque = r->opaque.w > 0;
-    out.part = {float(part.x) / float(r->width), float(part.y) / float(r->height), float(part.w) / float(r->width),
-                float(part.h) / float(r->height)};
-    const float x0 = float(r->left + part.x), y0 = float(r->top + part.y);
+    out.texture = r->texture;
+    out.parts.clear();
+    for (const CoveragePart& part : r->parts) {
+        const SDL_Rect& t = part.texels;
+        out.parts.push_back({{float(t.x) / float(r->width), float(t.y) / float(r->height), float(t.w) / float(r->width),
+                              float(t.h) / float(r->height)},
+                             part.opaque,
+                             Corners(*r, picture, wanted, t)});
+    }
+    return Outcome::Drawn;
+}
+
+std::array<Vector2, 4> ShapeCache::Corners(const Raster& r, const Picture& picture, const Wanted& wanted,
+                                           const SDL_Rect& part) {
+    const float x0 = float(r.left + part.x), y0 = float(r.top + part.y);
     const float x1 = x0 + float(part.w), y1 = y0 + float(part.h);
     const std::array<Vector2, 4> texels{Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}};
-    out.texture = r->texture;
-    for (size_t i = 0; i < 4; ++i) out.corners[i] = a.Apply(Local(texels[i], r->scaleX, r->scaleY, r->origin));
-    return Outcome::Drawn;
+    std::array<Vector2, 4> corners;
+    if (!r.linear.turned()) {
+        for (size_t i = 0; i < 4; ++i)
+            corners[i] = wanted.toPixels.Apply(Local(texels[i], r.linear.a, r.linear.e, r.origin));
+        return corners;
+    }
+    const Vector2 middle = picture.bounds.center();
+    const Vector2 shownAt = wanted.toPixels.Apply(middle);
+    const Vector2 keptAt = r.origin + r.linear.Apply(middle);
+    for (size_t i = 0; i < 4; ++i) corners[i] = shownAt + (texels[i] - keptAt);
+    return corners;
+}
+
+void ShapeCache::MakeRoom(Picture& picture) {
+    while (picture.rasters.size() >= kRastersPerPicture) {
+        auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
+                                       [](const Raster& x, const Raster& y) { return x.lastUsed < y.lastUsed; });
+        Drop(*oldest);
+        picture.rasters.erase(oldest);
+    }
 }
 
 void ShapeCache::Drop(Raster& r) {

@@ -1,9 +1,11 @@
 #pragma once
 // Pictures that do not change (MeshPiece), kept as textures of one renderer at
-// the size they show on its target. A picture is filled again when it shows
-// at a scale more than a step away from every kept one; once the scale has
-// rested for a few frames it gets a texture of exactly that size, so a still
-// picture is copied pixel for pixel.
+// the size and turn they show on its target, so that every one is copied
+// upright (SDL's software renderer copies upright rectangles many times faster
+// than it walks turned triangles). A picture is filled again when it shows
+// more than a step away from every kept one (in scale, or a smaller step in its
+// turn); once it has rested for a few frames it gets a texture of exactly that
+// size and turn, so a still picture is copied pixel for pixel.
 // Where it lies between two pixels is filled in too, so that a picture at
 // rest has its edges on the same pixels as its triangles; a moving one is
 // drawn at the nearest whole pixel until it is filled again.
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "engine/render/CameraView.h"
+#include "engine/render/CoverageParts.h"
 #include "engine/render/MeshPiece.h"
 
 namespace engine {
@@ -30,6 +33,10 @@ class ShapeCache {
 public:
     // A step in scale, as a share of the kept texture's scale.
     static constexpr float kScaleStep = 1.0f / 32;
+    // A step in a turned picture's size or turn (about half a degree), as a share of its scale.
+    static constexpr float kTurnStep = 1.0f / 128;
+    // Textures kept of one picture; a picture that keeps turning replaces its oldest.
+    static constexpr size_t kRastersPerPicture = 8;
     // Frames a picture shows the same way before it is filled exactly so.
     static constexpr int kRestFrames = 8;
     static constexpr int kKeepFrames = 120;
@@ -49,15 +56,21 @@ public:
     ShapeCache(const ShapeCache&) = delete;
     ShapeCache& operator=(const ShapeCache&) = delete;
 
+    // Side of the tiles a texture is cut into for copying (CoverageParts).
+    static constexpr int kTile = 64;
+
+    struct Part {
+        // Of the texture (texture coordinates, SDL's rows), and whether every
+        // pixel of it is opaque: then it needs no blending.
+        SDL_FRect uv{0, 0, 1, 1};
+        bool opaque = false;
+        // Its corners in target pixels: top left, top right, bottom right, bottom left.
+        std::array<Vector2, 4> corners;
+    };
     struct Drawn {
         SDL_Texture* texture = nullptr;
         float opacity = 1;  // filled into the texture; draw it with the rest
-        // The part of the texture to draw (texture coordinates, SDL's rows), and
-        // whether every pixel of it is opaque: then it needs no blending.
-        SDL_FRect part{0, 0, 1, 1};
-        bool opaque = false;
-        // The texture's corners in target pixels: top left, top right, bottom right, bottom left.
-        std::array<Vector2, 4> corners;
+        std::vector<Part> parts;
     };
     enum class Outcome { Drawn, Unseen, TooLarge };
     // Where and as what texture the piece shows. Unseen: nothing of it falls
@@ -73,18 +86,27 @@ public:
     size_t bytes() const { return bytes_; }
 
 private:
+    // Local units to texture pixels: x' = a x + b y, y' = d x + e y (signed: mirrored pictures stay mirrored).
+    struct Linear {
+        float a = 0, b = 0, d = 0, e = 0;
+        bool turned() const { return b != 0 || d != 0; }
+        float norm() const;  // the larger of its columns' lengths
+        Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y, d * p.x + e * p.y}; }
+        Vector2 Inverse(Vector2 p) const;
+        // Every entry within `share` of the norm of this one.
+        bool Near(const Linear& other, float share) const;
+    };
     struct Raster {
         SDL_Texture* texture = nullptr;
-        float scaleX = 0, scaleY = 0;  // texture pixels per local unit (signed: mirrored pictures stay mirrored)
-        bool turned = false;           // drawn through a turn: the texture is upright
+        Linear linear;                 // texture pixels per local unit
         float opacity = 1;             // every part's alpha multiplied by it
-        Vector2 phase;                 // where the target's pixel grid falls, 0..1 (unturned only)
+        Vector2 phase;                 // where the target's pixel grid falls, 0..1
         Vector2 origin;                // pixel of the local origin in the whole picture
         int left = 0, top = 0;         // where the texture lies in the whole picture
         int width = 0, height = 0;     // of the texture
         bool windowed = false;         // the texture holds only part of the picture
         int wholeWidth = 0, wholeHeight = 0;
-        SDL_Rect opaque{};             // texels all opaque, with nothing drawn outside; empty when none
+        std::vector<CoveragePart> parts;  // what is copied, and how
         int64_t made = 0, lastUsed = 0;
     };
     struct Picture {
@@ -92,15 +114,15 @@ private:
         Rect bounds;  // local units
         std::vector<Raster> rasters;
         // How it was last asked for, and since when the same way.
-        float scaleX = 0, scaleY = 0, opacity = 0;
+        Linear linear;
+        float opacity = 0;
         Vector2 phase;
         int64_t restingSince = 0;
     };
 
     Picture& PictureOf(const MeshPiece& piece);
     struct Wanted {
-        float scaleX, scaleY;
-        bool turned;
+        Linear linear;
         float opacity;
         Vector2 phase;
         CameraView::Affine toPixels;  // the piece's local units to target pixels
@@ -110,6 +132,12 @@ private:
     bool Resting(Picture& picture, const Wanted& wanted);
     Raster* Find(Picture& picture, const Wanted& wanted);
     Raster* Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted);
+    // Where the texture's corners land: a kept turn close to the wanted one is
+    // still copied upright, round the picture's middle.
+    static std::array<Vector2, 4> Corners(const Raster& r, const Picture& picture, const Wanted& wanted,
+                                          const SDL_Rect& part);
+    // Drops the picture's least recently drawn textures, leaving room for one more within kRastersPerPicture.
+    void MakeRoom(Picture& picture);
     // Fills pixels_ with the piece as `r` holds it.
     void Fill(const MeshPiece& piece, const Raster& r);
     // Makes pixels_ the texture of `r` and keeps it with the picture; null when it cannot be made.

@@ -158,5 +158,25 @@ TEST_F(KeptPictures, AGreyMaterialStillGreysTheShapes) {
     EXPECT_NEAR(c.g, c.b, 0.02f);
 }
 
+// A picture that keeps turning is copied upright every frame: no triangles are
+// walked, a small turn reuses its texture, and it never holds many textures.
+TEST_F(KeptPictures, ATurningPictureIsCopiedUprightWithFewTextures) {
+    SpriteRenderer* sr = Place({"windmill", {0, 0, 0}, 0, {1, 1, 1}, Color::white()}, Busy());
+    for (int i = 0; i < 40; ++i) {
+        sr->transform()->SetLocalEulerAngles({0, 0, 10.0f + 3.0f * float(i)});
+        FrameDrawn(true);
+        EXPECT_EQ(render_->triangles(), 0) << "frame " << i;
+        EXPECT_LE(Kept(), ShapeCache::kRastersPerPicture);
+    }
+    const size_t kept = Kept();
+    sr->transform()->SetLocalEulerAngles({0, 0, 127.1f});
+    FrameDrawn(true);
+    EXPECT_EQ(Kept(), kept) << "a tenth of a degree more keeps the last texture while it moves";
+
+    const auto triangles = FrameDrawn(false);
+    for (int i = 0; i <= ShapeCache::kRestFrames; ++i) FrameDrawn(true);
+    EXPECT_LT(DifferingShare(*triangles, *FrameDrawn(true), 40), 0.02) << "at rest it is filled at its own turn";
+}
+
 }  // namespace
 }  // namespace engine::testing
