@@ -94,7 +94,7 @@ bool GeometryBatch::Seen(const SDL_Vertex* vertices, size_t count) const {
 }
 
 void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels,
-                        bool opaqueTexture) {
+                        bool opaqueTexture, const Texture* source) {
     if (mesh.indices.empty()) return;
     const int count = int(mesh.vertices.size());
     for (int i : mesh.indices)
@@ -116,6 +116,7 @@ void GeometryBatch::Add(const MeshData& mesh, SDL_Texture* texture, const Camera
         q.opaque = texture && opaque;
         std::copy(scratch_.begin(), scratch_.end(), q.corners.begin());
         if (DrawUpright(q, texture)) return;
+        if (texture && source && DrawTurnedCopy(q, *source)) return;
     }
     if (texture) InsetTexture(texture, scratch_.data(), scratch_.size());
     Queue(scratch_.data(), scratch_.size(), mesh.indices.data(), mesh.indices.size(), texture, opaque && !texture);
@@ -180,6 +181,22 @@ bool GeometryBatch::DrawUpright(const Quad& quad, SDL_Texture* texture) {
     Flush();  // what came before lies under it
     if (texture) CopyRect(texture, quad, r);
     else FillRect(r, v[0].color);
+    return true;
+}
+
+bool GeometryBatch::DrawTurnedCopy(const Quad& quad, const Texture& source) {
+    const SDL_Color c = quad.corners[0].color;
+    for (const SDL_Vertex& v : quad.corners)
+        if (!SameColor(v.color, c)) return false;
+    TurnedTextures::Upright upright;
+    if (!turned_.Get(source, quad.corners, upright)) return false;
+    const SDL_FRect r{float(upright.at.x), float(upright.at.y), float(upright.at.w), float(upright.at.h)};
+    Quad copy;
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const float xy[4][2] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    for (size_t i = 0; i < 4; ++i) copy.corners[i] = {{xy[i][0], xy[i][1]}, c, {uv[i][0], uv[i][1]}};
+    Flush();  // what came before lies under it
+    CopyRect(upright.texture, copy, r);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/TurnedTextures.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Geometry.h"
 
@@ -20,7 +21,7 @@ namespace engine {
 
 class GeometryBatch {
 public:
-    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {}
 
     // Triangles of one colour that tile their bounding box exactly (a rectangle
     // shape, a tint over the screen): `quad` gets that box as one quad, which is
@@ -31,14 +32,19 @@ public:
     void SetView(const SDL_Rect& view) { view_ = view; }
     // `toPixels` takes world points to target pixels; `texture` may be null.
     // An upright rectangle of an opaque texture, untinted by alpha, is copied unblended.
+    // A turned quad of `source` (the texture's pixels, when they are what is drawn)
+    // is copied upright from a turned copy kept in TurnedTextures.
     void Add(const MeshData& mesh, SDL_Texture* texture, const CameraView::Affine& toPixels,
-             bool opaqueTexture = false);
+             bool opaqueTexture = false, const Texture* source = nullptr);
     // A part of a texture (texture coordinates, SDL's rows) with its corners
     // (top left, top right, bottom right, bottom left) at these pixels. An
     // opaque part is copied unblended where it stays upright and untinted by alpha.
     void AddTexture(SDL_Texture* texture, const SDL_FRect& part, const std::array<Vector2, 4>& corners, Color tint,
                     bool opaque);
     void Flush();
+    // Call once a frame.
+    void EndFrame() { turned_.EndFrame(); }
+    const TurnedTextures& turned() const { return turned_; }
 
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
@@ -58,12 +64,15 @@ private:
     void AddTurned(SDL_Texture* texture, const Quad& quad);
     // True when the quad was drawn as a rectangle.
     bool DrawUpright(const Quad& quad, SDL_Texture* texture);
+    // True when the turned quad was copied from an upright copy of its picture.
+    bool DrawTurnedCopy(const Quad& quad, const Texture& source);
     void FillRect(const SDL_FRect& r, SDL_Color c);
     void CopyRect(SDL_Texture* texture, const Quad& quad, const SDL_FRect& r);
     void Queue(const SDL_Vertex* vertices, size_t count, const int* indices, size_t indexCount,
                SDL_Texture* texture, bool opaque);
 
     SDL_Renderer* renderer_;
+    TurnedTextures turned_;
     SDL_Rect view_{0, 0, 1 << 20, 1 << 20};
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;

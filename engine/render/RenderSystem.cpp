@@ -160,6 +160,7 @@ void RenderSystem::OnRender(Engine& engine) {
     if (drawEveryFrame) RenderFrame(engine.world());
     if (cache_) cache_->EndFrame();
     if (shapes_) shapes_->EndFrame();
+    if (batch_) batch_->EndFrame();
     lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -316,7 +317,8 @@ void RenderSystem::Submit(DrawItem& item, const Material& material, const Camera
     if (item.mesh.indices.empty() || Invisible(item.mesh)) return;
     SDL_Texture* texture = item.texture ? cache_->Get(*item.texture, item.grayTexture) : nullptr;
     if (item.texture && !texture) return;
-    batch_->Add(item.mesh, texture, toPixels, texture && cache_->Opaque(*item.texture, item.grayTexture));
+    batch_->Add(item.mesh, texture, toPixels, texture && cache_->Opaque(*item.texture, item.grayTexture),
+                item.grayTexture ? nullptr : item.texture);
 }
 
 bool RenderSystem::DrawsAsPictures(const Material& material) const {

@@ -69,6 +69,8 @@ public:
     int blendedTriangles() const { return blendedTriangles_; }
     // Pictures kept as textures, and their bytes.
     const ShapeCache* shapes() const { return shapes_.get(); }
+    // Turned textures kept as upright copies.
+    size_t turnedTextures() const { return batch_ ? batch_->turned().textures() : 0; }
     // How long the last frame's drawing took (OnRender), in seconds.
     double lastRenderSeconds() const { return lastRenderSeconds_; }
 

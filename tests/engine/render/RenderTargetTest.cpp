@@ -79,8 +79,9 @@ TEST_F(RenderTargets, OffscreenPictureFollowsTheScreenSize) {
 }
 
 TEST_F(RenderTargets, SupersamplingSmoothsEdgesAndKeepsColours) {
-    SpriteRenderer* square = AddSquare("diamond", {0, 0, 0}, Color::white(), 4);
-    square->transform()->SetLocalEulerAngles({0, 0, 45});
+    // Turned off the diagonal, so that its edges cross the doubled pixels at every phase.
+    SpriteRenderer* square = AddSquare("tilted", {0, 0, 0}, Color::white(), 4);
+    square->transform()->SetLocalEulerAngles({0, 0, 30});
     auto edgeShades = [&] {
         auto shot = Frame();
         std::set<int> shades;
