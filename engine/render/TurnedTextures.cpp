@@ -69,15 +69,20 @@ bool TurnedTextures::Make(const Texture& source, const std::array<SDL_Vertex, 4>
     const int tw = source.width(), th = source.height();
     const uint8_t* texels = source.rowsTopFirst();
     pixels_.assign(size_t(w) * size_t(h), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float px = float(x0 + x) + 0.5f - o.x, py = float(y0 + y) + 0.5f - o.y;
-            const float s = (px * dy - py * dx) / det, t = (ax * py - ay * px) / det;
+    // s and t, and with them the texel, move by the same steps from pixel to pixel along a row.
+    const float sStep = dy / det, tStep = -ay / det;
+    const float uStep = (sStep * uAcross + tStep * uDown) * float(tw), vStep = (sStep * vAcross + tStep * vDown) * float(th);
+    for (int y = 0; y < h; ++y) {
+        const float px = float(x0) + 0.5f - o.x, py = float(y0 + y) + 0.5f - o.y;
+        float s = (px * dy - py * dx) / det, t = (ax * py - ay * px) / det;
+        float u = (uv0.x + s * uAcross + t * uDown) * float(tw), v = (uv0.y + s * vAcross + t * vDown) * float(th);
+        uint32_t* row = pixels_.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x, s += sStep, t += tStep, u += uStep, v += vStep) {
             if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-            const float u = uv0.x + s * uAcross + t * uDown, v = uv0.y + s * vAcross + t * vDown;
-            const int tx = std::clamp(int(u * float(tw)), 0, tw - 1), ty = std::clamp(int(v * float(th)), 0, th - 1);
-            pixels_[size_t(y) * size_t(w) + size_t(x)] = Argb(texels + (size_t(ty) * size_t(tw) + size_t(tx)) * 4);
+            const int tx = std::clamp(int(u), 0, tw - 1), ty = std::clamp(int(v), 0, th - 1);
+            row[x] = Argb(texels + (size_t(ty) * size_t(tw) + size_t(tx)) * 4);
         }
+    }
     out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!out.texture) {
         Log::Error("Cannot keep a turned {}x{} texture: {}", w, h, SDL_GetError());
