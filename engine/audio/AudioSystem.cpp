@@ -8,11 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-
-}  // namespace
-
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
 AudioSystem* AudioSystem::current() {
