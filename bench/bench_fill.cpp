@@ -62,7 +62,8 @@ void BM_FillScenePictures(benchmark::State& state) {
         pixels = 0;
         for (const auto& s : sprites) {
             const engine::Rect b = s->bounds();
-            const int w = int(std::ceil(b.width * kPixelsPerUnit)) + 2, h = int(std::ceil(b.height * kPixelsPerUnit)) + 2;
+            const int w = int(std::ceil(b.width * kPixelsPerUnit)) + 2;
+            const int h = int(std::ceil(b.height * kPixelsPerUnit)) + 2;
             const engine::CameraView::Affine place{kPixelsPerUnit, 0, 1 - b.xMin() * kPixelsPerUnit,
                                                    0, -kPixelsPerUnit, 1 + b.yMax() * kPixelsPerUnit};
             rgba.resize(std::max(rgba.size(), size_t(w) * size_t(h) * 4));
@@ -85,7 +86,8 @@ engine::MeshData GradientCircle(float side) {
     constexpr int kSlices = 96;
     for (int i = 0; i <= kSlices; ++i) {
         const float turn = 6.2831853f * float(i) / kSlices;
-        m.vertices.push_back({{side / 2 * (1 + std::cos(turn)), side / 2 * (1 + std::sin(turn))}, {0.9f, 0.3f, 0.1f, 0.8f}, {}});
+        const engine::Vector2 rim{side / 2 * (1 + std::cos(turn)), side / 2 * (1 + std::sin(turn))};
+        m.vertices.push_back({rim, {0.9f, 0.3f, 0.1f, 0.8f}, {}});
     }
     for (int i = 1; i <= kSlices; ++i) m.indices.insert(m.indices.end(), {base, base + i, base + i + 1});
     return m;
@@ -105,7 +107,7 @@ void BM_FillGradientCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_FillGradientCircle)
     ->ArgNames({"shared", "side"})
-    ->ArgsProduct({{0, 1}, {64, 128, 256, 512, 1024}})
+    ->ArgsProduct({{0, 1}, {64, 128, 192, 256, 512, 1024}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace engine {
 struct RasterOptions {
     // Below this many pixels a picture is filled faster by one thread than by
     // waking the shared workers.
-    static constexpr size_t kSharedFromPixels = 64 * 1024;
+    static constexpr size_t kSharedFromPixels = 32 * 1024;
 
     // Every vertex first moves to the pixel corner at or above left of it, as
     // SDL's software renderer places them.

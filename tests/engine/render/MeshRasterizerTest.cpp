@@ -304,6 +304,12 @@ std::vector<Case> Cases() {
              big.Append(m.Scattered(20, w, h, false, true));
              return big;
          }},
+        {"too far across for four at a time", 60, 40,
+         [](Meshes& m, float w, float h) {
+             MeshData huge = m.Fan({w / 2, h / 2}, 200 * w, 5, m.AnyColor(false), m.AnyColor(true));
+             huge.Append(m.Fan({w / 3, h / 2}, 200 * w, 7, m.AnyColor(true), m.AnyColor(true)));
+             return huge;
+         }},
         {"large, filled in bands", 420, 300,
          [](Meshes& m, float w, float h) {
              MeshData scene = m.SharedEdges(5, w, h, false);
