@@ -65,7 +65,13 @@ void SizeFromEnvironment(int& width, int& height) {
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
-    if (DrawsInSoftware()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (DrawsInSoftware()) {
+        // Drawn straight into the window's own pixels: by default SDL would show
+        // them through a GL texture, loading a GL driver of a hundred megabytes
+        // to copy one picture a frame. SDL_FRAMEBUFFER_ACCELERATION still chooses.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (r) return r;
