@@ -6,7 +6,21 @@
 #include "app/EngineDemo.h"
 #include "app/GameProgram.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+
+namespace {
+constexpr int kLargeBlockBytes = 128 * 1024;  // glibc's own starting threshold
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are filled and dropped in buffers of megabytes: each goes back
+    // to the system when dropped, instead of glibc raising its threshold and
+    // keeping them in the heap, which held tens of megabytes more at 1080p.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
     CLI::App app{"A picture-story game for young children"};
     GameProgramOptions game;
     app.add_flag("--headless", game.headless, "No window: the game plays itself unless told otherwise");
