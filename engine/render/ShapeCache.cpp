@@ -108,6 +108,12 @@ Vector2 ShapeCache::Linear::Inverse(Vector2 p) const {
     return {(e * p.x - b * p.y) / det, (a * p.y - d * p.x) / det};
 }
 
+float ShapeCache::Linear::Distance(const Linear& o) const {
+    const float n = norm();
+    if (n <= 0) return 1e30f;
+    return std::max({std::fabs(a - o.a), std::fabs(b - o.b), std::fabs(d - o.d), std::fabs(e - o.e)}) / n;
+}
+
 bool ShapeCache::Linear::Near(const Linear& o, float share) const {
     const float limit = share * norm();
     return std::fabs(a - o.a) <= limit && std::fabs(b - o.b) <= limit && std::fabs(d - o.d) <= limit &&
@@ -147,12 +153,21 @@ bool ShapeCache::Resting(Picture& p, const Wanted& wanted) {
     return frame_ - p.restingSince >= kRestFrames;
 }
 
-ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted) {
+ShapeCache::Raster* ShapeCache::Find(Picture& picture, const Wanted& wanted, Raster*& standIn) {
     const bool resting = Resting(picture, wanted);
     Raster* near = nullptr;
     Raster* shifted = nullptr;  // the same but for where it falls between pixels
+    standIn = nullptr;
+    float standInDistance = 0;
     for (Raster& r : picture.rasters) {
         if (r.linear.turned() != wanted.linear.turned() || !Covers(r, wanted)) continue;
+        const float distance = r.linear.Distance(wanted.linear);
+        // A stand-in is drawn at the wanted fade through its tint, which can lower its opacity but not raise it.
+        const bool mayStandIn =
+            r.opacity + 1e-3f >= wanted.opacity &&
+            (r.linear.turned() ? distance <= kStandInTurnShare
+                               : r.linear.a * wanted.linear.a > 0 && r.linear.e * wanted.linear.e > 0);
+        if (mayStandIn && (!standIn || distance < standInDistance)) standIn = &r, standInDistance = distance;
         const bool sameSize = r.linear.Near(wanted.linear, kSameShare);
         if (sameSize && Same(r.opacity, wanted.opacity)) {
             if (SamePhase(r.phase, wanted.phase)) return &r;
@@ -208,6 +223,7 @@ ShapeCache::Raster* ShapeCache::Make(const MeshPiece& piece, Picture& picture, c
     r.height = window.h;
     r.made = r.lastUsed = frame_;
     MakeRoom(picture);
+    filledThisFrame_ += size_t(r.width) * size_t(r.height);
     Fill(piece, r);
     return Upload(picture, r);
 }
@@ -270,7 +286,9 @@ ShapeCache::Outcome ShapeCache::Get(const MeshPiece& piece, float opacity, const
     const Linear linear{a.a, turned ? a.b : 0, turned ? a.d : 0, a.e};
     if (std::fabs(linear.a * linear.e - linear.b * linear.d) < 1e-9f) return Outcome::Unseen;
     const Wanted wanted{linear, std::clamp(opacity, 0.0f, 1.0f), {Fraction(a.c), Fraction(a.f)}, a, view};
-    Raster* r = Find(picture, wanted);
+    Raster* standIn = nullptr;
+    Raster* r = Find(picture, wanted, standIn);
+    if (!r && standIn && filledThisFrame_ >= kFillBudgetPixels) r = standIn;
     if (!r) r = Make(piece, picture, wanted);
     if (!r) return Outcome::TooLarge;
     r->lastUsed = frame_;
@@ -339,6 +357,7 @@ void ShapeCache::KeepWithinBound() {
 
 void ShapeCache::EndFrame() {
     ++frame_;
+    filledThisFrame_ = 0;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         auto& rasters = it->second.rasters;
         for (auto r = rasters.begin(); r != rasters.end();) {

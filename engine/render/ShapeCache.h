@@ -37,6 +37,13 @@ public:
     static constexpr float kTurnStep = 1.0f / 128;
     // Textures kept of one picture; a picture that keeps turning replaces its oldest.
     static constexpr size_t kRastersPerPicture = 8;
+    // Pixels filled in a frame before pictures that already have a texture
+    // near enough to show (at another scale, a turn a few steps away or
+    // another fade) wait for a later frame, so that a scene zooming or
+    // fading many pictures at once spreads their fills over several frames.
+    // A picture with nothing to show yet is always filled.
+    static constexpr size_t kFillBudgetPixels = size_t(1280) * 720;
+    static constexpr float kStandInTurnShare = 8 * kTurnStep;
     // Frames a picture shows the same way before it is filled exactly so.
     static constexpr int kRestFrames = 8;
     static constexpr int kKeepFrames = 120;
@@ -95,6 +102,8 @@ private:
         Vector2 Inverse(Vector2 p) const;
         // Every entry within `share` of the norm of this one.
         bool Near(const Linear& other, float share) const;
+        // The largest difference of an entry, as a share of the norm of this one.
+        float Distance(const Linear& other) const;
     };
     struct Raster {
         SDL_Texture* texture = nullptr;
@@ -130,7 +139,9 @@ private:
     };
     // Whether the picture has been asked for this way for kRestFrames frames.
     bool Resting(Picture& picture, const Wanted& wanted);
-    Raster* Find(Picture& picture, const Wanted& wanted);
+    // Null when the picture should be filled anew; `standIn` then gets the
+    // kept texture closest to what is wanted that may show meanwhile, if any.
+    Raster* Find(Picture& picture, const Wanted& wanted, Raster*& standIn);
     Raster* Make(const MeshPiece& piece, Picture& picture, const Wanted& wanted);
     // Where the texture's corners land: a kept turn close to the wanted one is
     // still copied upright, round the picture's middle.
@@ -153,6 +164,7 @@ private:
     std::vector<uint8_t> pixels_;
     size_t bytes_ = 0;
     int64_t frame_ = 0;
+    size_t filledThisFrame_ = 0;
 };
 
 }  // namespace engine

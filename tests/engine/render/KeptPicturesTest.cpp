@@ -178,5 +178,29 @@ TEST_F(KeptPictures, ATurningPictureIsCopiedUprightWithFewTextures) {
     EXPECT_LT(DifferingShare(*triangles, *FrameDrawn(true), 40), 0.02) << "at rest it is filled at its own turn";
 }
 
+// When many pictures change size at once, a frame fills only so many pixels:
+// the rest show their old texture, scaled, and are filled on the next frames.
+TEST_F(KeptPictures, ManyPicturesGrowingAtOnceSpreadTheirFillsOverFrames) {
+    // Each one about 290 x 290 pixels on the screen: twelve of them fill more than the budget.
+    std::vector<SpriteRenderer*> discs;
+    for (int i = 0; i < 12; ++i)
+        discs.push_back(Place({"disc", {float(i % 4) * 0.2f, float(i / 4) * 0.2f, 0}, 0, {1, 1, 1}, Color::white()},
+                              Shapes(R"({"shapes": [{"kind": "circle", "radius": 8, "fill": "#3366CC"}]})")));
+    FrameDrawn(true);
+    EXPECT_EQ(Kept(), 12u) << "what has nothing to show is filled at once";
+
+    for (SpriteRenderer* sr : discs) sr->transform()->SetLocalScale({1.1f, 1.1f, 1});
+    const auto grown = FrameDrawn(true);
+    EXPECT_GT(Kept(), 12u);
+    EXPECT_LT(Kept(), 24u) << "not every picture is filled again in the same frame";
+    EXPECT_EQ(render_->triangles(), 0) << "the others show their old texture";
+    Color blue;
+    ASSERT_TRUE(Color::FromHex("#3366CC", blue));
+    ExpectColor(At(*grown, *camera_, {8.75f, 0, 0}), blue);  // beyond where the discs reached before
+
+    for (int i = 0; i < 3; ++i) FrameDrawn(true);
+    EXPECT_EQ(Kept(), 24u) << "and they are all filled on the frames after";
+}
+
 }  // namespace
 }  // namespace engine::testing
