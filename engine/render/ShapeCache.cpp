@@ -256,7 +256,9 @@ ShapeCache::Raster* ShapeCache::Upload(Picture& picture, Raster r) {
     SDL_UpdateTexture(r.texture, nullptr, pixels_.data(), w * 4);
     if (pixels_.capacity() > kKeptFillBytes) std::vector<uint8_t>().swap(pixels_);
     SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+    // Only a picture on the move is copied scaled, and then only for a few
+    // frames: SDL's software renderer scales at the nearest texel several times faster.
+    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeNearest);
     bytes_ += size_t(w) * size_t(h) * 4;
     picture.rasters.push_back(r);
     KeepWithinBound();
