@@ -20,8 +20,6 @@ bool IsQuad(const MeshData& m) {
     return m.vertices.size() == 4 && std::equal(m.indices.begin(), m.indices.end(), kQuadIndices, kQuadIndices + 6);
 }
 
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 // Its sides run along the pixel rows and columns.
 bool Upright(const std::array<SDL_Vertex, 4>& v) {
     auto x = [&](int i) { return v[size_t(i)].position.x; };
@@ -62,7 +60,7 @@ bool GeometryBatch::AsFlatQuad(const MeshData& mesh, MeshData& quad) {
     if (mesh.vertices.empty() || mesh.indices.size() % 3 != 0) return false;
     const Color color = mesh.vertices[0].color;
     for (const Vertex& v : mesh.vertices)
-        if (!SameColor(v.color, color)) return false;
+        if (v.color != color) return false;
     const Rect box = mesh.Bounds();
     double area = 0;
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {

@@ -330,11 +330,6 @@ void RenderSystem::DrawPieces(const Material& material, Color tint, const Camera
     for (const MeshPiece& piece : pieces_) {
         const Color color = piece.tint * material.color * tint;
         if (color.a <= 0.001f) continue;
-        // A flat rectangle (a tint over the screen) is filled straight, never kept or blended as a texture.
-        if (GeometryBatch::AsFlatQuad(*piece.mesh, quad_)) {
-            DrawTriangles(quad_, piece.transform, color, toPixels);
-            continue;
-        }
         switch (shapes_->Get(piece, color.a, toPixels, view_, drawn)) {
             case ShapeCache::Outcome::Drawn:
                 for (const ShapeCache::Part& part : drawn.parts)
@@ -343,6 +338,7 @@ void RenderSystem::DrawPieces(const Material& material, Color tint, const Camera
                 break;
             case ShapeCache::Outcome::Unseen: break;
             case ShapeCache::Outcome::TooLarge: DrawTriangles(*piece.mesh, piece.transform, color, toPixels); break;
+            case ShapeCache::Outcome::Rectangle: DrawTriangles(*drawn.rectangle, piece.transform, color, toPixels); break;
         }
     }
 }

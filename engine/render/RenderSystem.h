@@ -110,7 +110,6 @@ private:
     std::unique_ptr<GeometryBatch> batch_;
     std::unique_ptr<ShapeCache> shapes_;
     std::vector<MeshPiece> pieces_;
-    MeshData quad_;  // a flat rectangle piece as one quad
     SDL_Rect view_{};  // where the view being drawn lands, in target pixels
     int supersample_ = 1;
     SDL_Texture* frame_ = nullptr;  // supersampled screen

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/GeometryBatch.h"
 #include "engine/render/MeshRasterizer.h"
 
 namespace engine {
@@ -139,6 +140,7 @@ ShapeCache::Picture& ShapeCache::PictureOf(const MeshPiece& piece) {
         p.rasters.clear();
         p.owner = piece.owner;
         p.bounds = piece.mesh->Bounds();
+        p.flat = GeometryBatch::AsFlatQuad(*piece.mesh, p.quad);
     }
     return p;
 }
@@ -282,6 +284,10 @@ ShapeCache::Outcome ShapeCache::Get(const MeshPiece& piece, float opacity, const
     if (right < float(view.x) || left > float(view.x + view.w) || bottom < float(view.y) ||
         top > float(view.y + view.h))
         return Outcome::Unseen;
+    if (picture.flat) {
+        out.rectangle = &picture.quad;
+        return Outcome::Rectangle;
+    }
     // The texture is filled through the transform's own scales and turn, and copied straight.
     const float along = std::fabs(a.a) + std::fabs(a.e);
     const bool turned = std::fabs(a.b) > 1e-4f * along || std::fabs(a.d) > 1e-4f * along;
@@ -370,7 +376,9 @@ void ShapeCache::EndFrame() {
                 ++r;
             }
         }
-        it = rasters.empty() ? pictures_.erase(it) : std::next(it);
+        // A rectangle keeps no texture, only what it is, while its owner lives.
+        const bool gone = rasters.empty() && (!it->second.flat || it->second.owner.expired());
+        it = gone ? pictures_.erase(it) : std::next(it);
     }
 }
 

@@ -78,11 +78,13 @@ public:
         SDL_Texture* texture = nullptr;
         float opacity = 1;  // filled into the texture; draw it with the rest
         std::vector<Part> parts;
+        const MeshData* rectangle = nullptr;  // Rectangle: one quad in the piece's local units
     };
-    enum class Outcome { Drawn, Unseen, TooLarge };
+    enum class Outcome { Drawn, Unseen, TooLarge, Rectangle };
     // Where and as what texture the piece shows. Unseen: nothing of it falls
     // inside `view` (target pixels, SDL's rows). TooLarge (or with no owner):
-    // draw its triangles.
+    // draw its triangles. Rectangle: a flat-coloured rectangle (a tint over
+    // the screen), never kept as a texture but filled as `out.rectangle`.
     Outcome Get(const MeshPiece& piece, float opacity, const CameraView::Affine& toPixels, const SDL_Rect& view,
                 Drawn& out);
 
@@ -121,6 +123,8 @@ private:
     struct Picture {
         std::weak_ptr<const void> owner;
         Rect bounds;  // local units
+        bool flat = false;  // a flat-coloured rectangle, drawn as `quad`
+        MeshData quad;
         std::vector<Raster> rasters;
         // How it was last asked for, and since when the same way.
         Linear linear;
